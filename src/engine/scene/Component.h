@@ -1,0 +1,66 @@
+#pragma once
+#include "engine/scene/Lifetime.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Collider;
+
+// Behaviour attached to a scene object. The scene calls the hooks:
+//   OnCreate       once, when the object is first active in the hierarchy (after the template has built it)
+//   OnEnable       each time the component becomes enabled and active
+//   OnFirstFrame   once, before its first OnFrame
+//   OnFrame        every frame, in creation order
+//   OnLateStep     every frame, after the tweens
+//   OnDisable / OnDestroyed, OnAppPause(paused), contacts and clicks (physics and input).
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& object() const { return *object_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, created, alive and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    bool IsAlive() const { return life_.Alive(); }
+    LifeWatch Watch() const { return life_.Watch(); }
+    // Removes this component: it gets no further hooks, references to it read as absent.
+    void Destroy();
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrame() {}
+    virtual void OnLateStep() {}
+    virtual void OnDestroyed() {}
+    virtual void OnAppPause(bool /*paused*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(Collider& /*other*/) {}
+    virtual void OnClick() {}
+
+protected:
+    Component() = default;
+    // Runs before OnCreate; returning false removes the component before it gets any hook (managers).
+    virtual bool PreCreate() { return true; }
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    SceneObject* object_ = nullptr;
+    Lifetime life_;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace engine
