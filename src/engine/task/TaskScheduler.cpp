@@ -90,7 +90,7 @@ detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
 detail::WaitAwaiter Delay(int ms, TimeKind kind) {
     auto s = std::make_shared<detail::WaitState>();
     s->kind = detail::WaitKind::Delay;
-    s->neededSeconds = static_cast<double>(ms) / 1000.0;
+    s->neededSeconds = static_cast<float>(ms) / 1000.0f;
     s->timeKind = kind;
     return detail::WaitAwaiter(std::move(s));
 }

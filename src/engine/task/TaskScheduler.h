@@ -76,8 +76,8 @@ enum class WaitKind { Condition, Delay, NextUpdate, NextPostLateUpdate, Job };
 struct WaitState {
     WaitKind kind = WaitKind::NextUpdate;
     std::function<bool()> condition;
-    double neededSeconds = 0.0;
-    double elapsedSeconds = 0.0;
+    float neededSeconds = 0.0f;  // single precision, as frame deltas add up
+    float elapsedSeconds = 0.0f;
     TimeKind timeKind = TimeKind::Scaled;
     std::int64_t registeredFrame = 0;
     std::shared_ptr<BackgroundJobBase> job;
