@@ -1,0 +1,31 @@
+#include "engine/tween/Ease.h"
+
+#include <tweeny/easing.h>
+
+namespace engine {
+
+float EaseValue(Ease ease, float t) {
+    if (!(t > 0.0f)) return 0.0f;  // NaN too
+    if (t >= 1.0f) return 1.0f;
+    using E = tweeny::easing;
+    switch (ease) {
+        case Ease::Linear: return t;
+        case Ease::InSine: return E::sinusoidalIn.run(t, 0.0f, 1.0f);
+        case Ease::OutSine: return E::sinusoidalOut.run(t, 0.0f, 1.0f);
+        case Ease::InOutSine: return E::sinusoidalInOut.run(t, 0.0f, 1.0f);
+        case Ease::InQuad: return E::quadraticIn.run(t, 0.0f, 1.0f);
+        case Ease::OutQuad: return E::quadraticOut.run(t, 0.0f, 1.0f);
+        case Ease::InOutQuad: return E::quadraticInOut.run(t, 0.0f, 1.0f);
+        case Ease::InCubic: return E::cubicIn.run(t, 0.0f, 1.0f);
+        case Ease::OutCubic: return E::cubicOut.run(t, 0.0f, 1.0f);
+        case Ease::InOutCubic: return E::cubicInOut.run(t, 0.0f, 1.0f);
+        case Ease::InBack: return E::backIn.run(t, 0.0f, 1.0f);
+        case Ease::OutBack: return E::backOut.run(t, 0.0f, 1.0f);
+        case Ease::InOutBack: return E::backInOut.run(t, 0.0f, 1.0f);
+        case Ease::OutElastic: return E::elasticOut.run(t, 0.0f, 1.0f);
+        case Ease::OutBounce: return E::bounceOut.run(t, 0.0f, 1.0f);
+    }
+    return t;
+}
+
+}  // namespace engine
