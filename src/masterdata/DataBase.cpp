@@ -1,0 +1,195 @@
+#include "masterdata/DataBase.h"
+
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "engine/log/Log.h"
+#include "engine/net/HttpClient.h"
+#include "masterdata/CSVSerializer.h"
+#include "masterdata/MasterDataError.h"
+#include "masterdata/MaterialEntry.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw MasterDataError("cannot read " + path.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+template <typename Row>
+std::vector<Row> ReadTable(const std::filesystem::path& folder, const char* name) {
+    const auto path = folder / (std::string(name) + ".csv");
+    try {
+        return CSVSerializer::Deserialize<Row>(ReadFile(path));
+    } catch (const CsvError& e) {
+        throw CsvError(path.filename().string() + ": " + e.what());
+    }
+}
+
+// Unreserved characters stay; every other byte becomes %XX.
+std::string PercentEncode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            c == '.' || c == '~') {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out;
+}
+
+std::string Masked(std::string text, const std::string& secret) {
+    if (secret.empty()) return text;
+    for (std::size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 3))
+        text.replace(at, secret.size(), "***");
+    return text;
+}
+
+}  // namespace
+
+std::filesystem::path DataBase::ShippedFolder() {
+    return std::filesystem::path(BALLISLES_SOURCE_DIR) / "assets" / "masterdata";
+}
+
+void DataBase::LoadFolder(const std::filesystem::path& folder) {
+    SO_WorldParameter world;
+    world.parameter_IslandOpens = ReadTable<Parameter_IslandOpen>(folder, "Parameter_IslandOpen");
+    world.parameter_balls = ReadTable<Parameter_Ball>(folder, "Parameter_Ball");
+    world.parameter_stages = ReadTable<Parameter_Stage>(folder, "Parameter_Stage");
+    world.parameter_gates = ReadTable<Parameter_Gate>(folder, "Parameter_Gate");
+    world.parameter_GateCounts = ReadTable<Parameter_GateCount>(folder, "Parameter_GateCount");
+    world.parameter_Spikes = ReadTable<Parameter_Spike>(folder, "Parameter_Spike");
+    for (Parameter_IslandOpen& row : world.parameter_IslandOpens)
+        row.icon.id = (row.type == EnhanceMenuType::Island ? kIslandIconBase : kGeneratorIconBase) + row.index;
+
+    SO_BaseUpgrade baseUpgrade;
+    baseUpgrade.baseUpgradeDatas = ReadTable<BaseUpgradeData>(folder, "BaseUpgrade");
+    baseUpgrade.upgradeParams = ReadTable<UpgradeParam>(folder, "Parameter_BaseUpgrade");
+
+    SO_DesignShopData designs;
+    designs.ShopDatas_Ball = ReadTable<DesignShopData>(folder, "DesignShopData");
+    for (DesignShopData& row : designs.ShopDatas_Ball) row.icon.id = kDesignIconBase + row.Index;
+
+    SO_SoundData sounds;
+    sounds.SoundData_BGM = ReadTable<SO_SoundElement>(folder, "SoundData_BGM");
+    sounds.SoundData_SE = ReadTable<SO_SoundElement>(folder, "SoundData_SE");
+    for (SO_SoundElement& row : sounds.SoundData_BGM) row.clip.id = kMusicClipBase + row.index;
+    for (SO_SoundElement& row : sounds.SoundData_SE) row.clip.id = row.index;
+
+    SO_MaterialData materials;
+    const auto entries = ReadTable<MaterialEntry>(folder, "MaterialData");
+    for (std::size_t line = 0; line < entries.size(); ++line) {
+        const MaterialEntry& e = entries[line];
+        const MaterialRef material{static_cast<int>(line), {e.r, e.g, e.b, 1.0f}};
+        if (e.isSpecial) {
+            materials.SPballMaterial = material;
+            continue;
+        }
+        auto* array = materials.Design(e.design);
+        if (!array || e.generator < 1 || e.generator > SO_MaterialData::kSpecialPosition)
+            throw MasterDataError("MaterialData.csv: no place for design " + std::to_string(e.design) +
+                                  ", generator " + std::to_string(e.generator));
+        const auto position = static_cast<std::size_t>(e.generator - 1);
+        if (array->size() <= position) array->resize(position + 1);
+        (*array)[position] = material;
+    }
+
+    *mSO_WorldParameter = std::move(world);
+    *mSO_BaseUpgrade = std::move(baseUpgrade);
+    *mSO_DesignShopData = std::move(designs);
+    *mSO_SoundData = std::move(sounds);
+    *mSO_MaterialData = std::move(materials);
+    *mSO_Texture = SO_Texture{};
+}
+
+void DataBase::SetSheetService(std::string serviceAddress, std::string sheetID) {
+    serviceAddress_ = std::move(serviceAddress);
+    SheetID = std::move(sheetID);
+}
+
+std::string DataBase::SheetAddress(std::string_view sheetName) const {
+    return serviceAddress_ + "/spreadsheets/d/" + SheetID + "/gviz/tq?" + tqx + "&sheet=" + PercentEncode(sheetName);
+}
+
+engine::Task<> DataBase::LoadData() {
+    engine::TaskScheduler::OwnerScope owner(Watch());
+    return LoadDataRoutine();
+}
+
+engine::Task<> DataBase::LoadDataRoutine() {
+    co_await DataLoad_ParameterIslandOpenCost();
+    co_await DataLoad_ParameterBall();
+    co_await DataLoad_ParameterStage();
+    co_await DataLoad_ParameterGate();
+    co_await DataLoad_ParameterGateCount();
+    co_await DataLoad_ParameterSpike();
+    co_await DataLoad_BaseUpgradeData();
+}
+
+// A step builds the whole new array before it replaces the old one in one assignment.
+engine::Task<> DataBase::DataLoad_ParameterIslandOpenCost() {
+    auto table = mSO_WorldParameter;
+    const std::string text = co_await DataLoad("Parameter_IslandOpen");
+    table->parameter_IslandOpens = CSVSerializer::Deserialize<Parameter_IslandOpen>(text);
+}
+
+engine::Task<> DataBase::DataLoad_ParameterBall() {
+    auto table = mSO_WorldParameter;
+    const std::string text = co_await DataLoad("Parameter_Ball");
+    table->parameter_balls = CSVSerializer::Deserialize<Parameter_Ball>(text);
+}
+
+engine::Task<> DataBase::DataLoad_ParameterStage() {
+    auto table = mSO_WorldParameter;
+    const std::string text = co_await DataLoad("Parameter_Stage");
+    table->parameter_stages = CSVSerializer::Deserialize<Parameter_Stage>(text);
+}
+
+engine::Task<> DataBase::DataLoad_ParameterGate() {
+    auto table = mSO_WorldParameter;
+    const std::string text = co_await DataLoad("Parameter_Gate");
+    table->parameter_gates = CSVSerializer::Deserialize<Parameter_Gate>(text);
+}
+
+engine::Task<> DataBase::DataLoad_ParameterGateCount() {
+    auto table = mSO_WorldParameter;
+    const std::string text = co_await DataLoad("Parameter_GateCount");
+    table->parameter_GateCounts = CSVSerializer::Deserialize<Parameter_GateCount>(text);
+}
+
+engine::Task<> DataBase::DataLoad_ParameterSpike() {
+    auto table = mSO_WorldParameter;
+    const std::string text = co_await DataLoad("Parameter_Spike");
+    table->parameter_Spikes = CSVSerializer::Deserialize<Parameter_Spike>(text);
+}
+
+engine::Task<> DataBase::DataLoad_BaseUpgradeData() {
+    auto table = mSO_BaseUpgrade;
+    const std::string upgrades = co_await DataLoad("BaseUpgrade");
+    table->baseUpgradeDatas = CSVSerializer::Deserialize<BaseUpgradeData>(upgrades);
+    const std::string params = co_await DataLoad("Parameter_BaseUpgrade");
+    table->upgradeParams = CSVSerializer::Deserialize<UpgradeParam>(params);
+}
+
+engine::Task<std::string> DataBase::DataLoad(std::string _sheetName) {
+    const std::string address = SheetAddress(_sheetName);
+    const std::string secret = SheetID;
+    engine::HttpResponse response = co_await engine::HttpClient::GetAsync(address);
+    if (!response.ok) {
+        const std::string error = "Sheet " + _sheetName + " failed: " + Masked(response.error, secret);
+        engine::Log::Error(error);
+        throw MasterDataError(error);
+    }
+    engine::Log::Info(response.body);
+    co_return std::move(response.body);
+}
