@@ -121,7 +121,7 @@ TEST_F(TweenSequenceTest, OneLongFrameRunsChainedStepsEachFromTheLastEnd) {
     EXPECT_EQ(starts, (std::vector<float>{2.0f, 0.875f, 2.0f, 1.0f}));
 }
 
-class KeptSequence : public TweenSequenceTest {
+class TweenKeptSequence : public TweenSequenceTest {
 protected:
     // The bumper's squash: four scale steps, kept after completion, tied to nothing, built paused.
     Sequence Squash() {
@@ -138,7 +138,7 @@ protected:
     int completes = 0;
 };
 
-TEST_F(KeptSequence, BuiltPausedWaitsForRestart) {
+TEST_F(TweenKeptSequence, BuiltPausedWaitsForRestart) {
     Sequence s = Squash();
     Step(1.0f);
     EXPECT_EQ(scale, 1.0f);
@@ -148,7 +148,7 @@ TEST_F(KeptSequence, BuiltPausedWaitsForRestart) {
     EXPECT_FLOAT_EQ(scale, 1.5f);
 }
 
-TEST_F(KeptSequence, RestartedMidRunStartsFromItsBeginning) {
+TEST_F(TweenKeptSequence, RestartedMidRunStartsFromItsBeginning) {
     Sequence s = Squash();
     s.Restart();
     Step(1.25f);
@@ -170,7 +170,7 @@ TEST_F(KeptSequence, RestartedMidRunStartsFromItsBeginning) {
     EXPECT_FLOAT_EQ(scale, 1.5f);
 }
 
-TEST_F(KeptSequence, RelativeStepsDoNotDriftWhenRestartedMidRun) {
+TEST_F(TweenKeptSequence, RelativeStepsDoNotDriftWhenRestartedMidRun) {
     float y = 0.0f;
     Sequence s = Tweens::NewSequence()
                      .Append(To(y, 1.0f, 1.0f).SetRelative())
@@ -185,7 +185,7 @@ TEST_F(KeptSequence, RelativeStepsDoNotDriftWhenRestartedMidRun) {
     EXPECT_EQ(y, 0.0f);
 }
 
-TEST_F(KeptSequence, DelaysOfNestedStepsRunAgainOnRestart) {
+TEST_F(TweenKeptSequence, DelaysOfNestedStepsRunAgainOnRestart) {
     // The coin text: rise, with a fade joined after a delay whose completion returns the text.
     float y = 0.0f, alpha = 1.0f;
     int returns = 0;

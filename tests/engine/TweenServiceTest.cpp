@@ -21,7 +21,7 @@ namespace {
 class TweenServiceTest : public TweenFixture {
 protected:
     Tween Float(float end, float duration) {
-        return Tweens::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration)
+        return Tweens::To([this] { return value; }, [this](float v) { value = v; }, end, duration)
             .SetEase(Ease::Linear);
     }
     float value = 0.0f;

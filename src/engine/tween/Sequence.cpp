@@ -22,7 +22,8 @@ Sequence& Sequence::AddNode(std::shared_ptr<detail::TweenNode> node, Where where
         return *this;
     }
     float time = where == Where::End ? seq->End() : where == Where::Join ? seq->LastInsertAt() : at;
-    if (!seq->Insert(time, std::move(node), seq)) Log::Error("Tween sequence: cannot add to a sequence that has started");
+    if (!seq->Insert(time, std::move(node), seq))
+        Log::Error("Tween sequence: cannot add to a sequence that has started");
     return *this;
 }
 

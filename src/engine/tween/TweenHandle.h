@@ -31,9 +31,12 @@ public:
         return n && n->Active() && n->completed;
     }
 
+    // Ease of a tween's way (sequences play their steps unchanged).
     Self& SetEase(Ease ease) { return Set([&](detail::TweenNode& n) { n.ease = ease; }); }
-    Self& SetDelay(float seconds) { return Set([&](detail::TweenNode& n) { n.delay = seconds > 0.0f ? seconds : 0.0f; }); }
-    // plays in all; -1 repeats without end. Ignored by sequences.
+    Self& SetDelay(float seconds) {
+        return Set([&](detail::TweenNode& n) { n.delay = seconds > 0.0f ? seconds : 0.0f; });
+    }
+    // Number of plays in all; -1 repeats without end. Ignored by sequences.
     Self& SetLoops(int plays, LoopType type = LoopType::Restart) {
         return Set([&](detail::TweenNode& n) {
             n.loops = plays;
@@ -50,9 +53,11 @@ public:
     Self& SetLink(LifeWatch watch) { return Set([&](detail::TweenNode& n) { n.link = std::move(watch); }); }
     // Called after every update that applied a value, the final one included.
     Self& OnUpdate(std::function<void()> fn) { return Set([&](detail::TweenNode& n) { n.onUpdate = std::move(fn); }); }
-    Self& OnComplete(std::function<void()> fn) { return Set([&](detail::TweenNode& n) { n.onComplete = std::move(fn); }); }
+    Self& OnComplete(std::function<void()> fn) {
+        return Set([&](detail::TweenNode& n) { n.onComplete = std::move(fn); });
+    }
 
-    // Play control, for tweens that are not nested in a sequence.
+    // Play control. A tween inside a sequence is controlled by its sequence: these do nothing on it.
     Self& Pause() { return Set([](detail::TweenNode& n) { if (!n.nested) n.playing = false; }); }
     Self& Play() { return Set([](detail::TweenNode& n) { if (!n.nested) n.playing = true; }); }
     // From the beginning: the start values read at the first play are written back, the delay runs again.
