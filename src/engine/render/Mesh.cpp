@@ -7,10 +7,14 @@ namespace engine {
 
 namespace {
 std::atomic<std::uint64_t> nextId{1};
-std::mutex releasedMutex;
+// Never destroyed: meshes held in static storage may be destroyed after any other static.
+std::mutex& ReleasedMutex() {
+    static auto* m = new std::mutex;
+    return *m;
+}
 std::vector<std::uint64_t>& Released() {
-    static std::vector<std::uint64_t> ids;
-    return ids;
+    static auto* ids = new std::vector<std::uint64_t>;
+    return *ids;
 }
 }  // namespace
 
@@ -26,12 +30,12 @@ Mesh::Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint
 }
 
 Mesh::~Mesh() {
-    std::lock_guard lock(releasedMutex);
+    std::lock_guard lock(ReleasedMutex());
     Released().push_back(id_);
 }
 
 std::vector<std::uint64_t> Mesh::TakeReleasedIds() {
-    std::lock_guard lock(releasedMutex);
+    std::lock_guard lock(ReleasedMutex());
     std::vector<std::uint64_t> out;
     out.swap(Released());
     return out;

@@ -1,0 +1,189 @@
+#include "engine/render/Font.h"
+
+#include "engine/log/Log.h"
+
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+namespace engine {
+
+struct Font::Info {
+    stbtt_fontinfo font;
+};
+
+namespace {
+
+// Decodes one UTF-8 sequence at `i`; malformed bytes give U+FFFD and advance by one.
+std::uint32_t NextCodepoint(std::string_view s, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = byte(i);
+    int extra = 0;
+    std::uint32_t cp = 0;
+    if (c < 0x80) {
+        ++i;
+        return c;
+    } else if ((c & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = c & 0x07;
+    } else {
+        ++i;
+        return 0xFFFD;
+    }
+    if (i + static_cast<std::size_t>(extra) >= s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char n = byte(i + static_cast<std::size_t>(k));
+        if ((n & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (n & 0x3F);
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    return cp;
+}
+
+}  // namespace
+
+std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "font file not found: " + path;
+        return nullptr;
+    }
+    std::unique_ptr<Font> font(new Font());
+    font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    font->info_ = std::make_unique<Info>();
+    const int offset = stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
+    if (font->data_.empty() || offset < 0 || !stbtt_InitFont(&font->info_->font, font->data_.data(), offset)) {
+        if (error) *error = "not a readable TrueType font: " + path;
+        return nullptr;
+    }
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&font->info_->font, &ascent, &descent, &gap);
+    font->scale_ = stbtt_ScaleForPixelHeight(&font->info_->font, kGlyphPixels);
+    font->linePixels_ = static_cast<float>(ascent - descent) * font->scale_;
+    font->ascentPixels_ = static_cast<float>(ascent) * font->scale_;
+    font->atlas_.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+    return font;
+}
+
+Font* Font::Default(bool bold) {
+    static std::once_flag once;
+    static std::unique_ptr<Font>* fonts = nullptr;
+    std::call_once(once, [] {
+        fonts = new std::unique_ptr<Font>[2];  // kept to the end of the program
+        for (int i = 0; i < 2; ++i) {
+            std::string error;
+            fonts[i] = Load(i == 1 ? kBoldPath : kRegularPath, &error);
+            if (!fonts[i]) Log::Error(error);
+        }
+    });
+    return fonts[bold ? 1 : 0].get();
+}
+
+Font::~Font() = default;
+
+const Font::Glyph& Font::GlyphFor(std::uint32_t codepoint) {
+    auto found = glyphs_.find(codepoint);
+    if (found != glyphs_.end()) return found->second;
+    Glyph g;
+    g.index = stbtt_FindGlyphIndex(&info_->font, static_cast<int>(codepoint));
+    if (g.index == 0 && codepoint != '?' && codepoint > ' ') {
+        const Glyph fallback = GlyphFor('?');
+        return glyphs_.emplace(codepoint, fallback).first->second;
+    }
+    int advance = 0, bearing = 0;
+    stbtt_GetGlyphHMetrics(&info_->font, g.index, &advance, &bearing);
+    g.advance = static_cast<float>(advance) * scale_ / linePixels_;
+
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+    unsigned char* sdf = stbtt_GetGlyphSDF(&info_->font, scale_, g.index, kSpread, 128,
+                                           128.0f / static_cast<float>(kSpread), &w, &h, &xoff, &yoff);
+    if (sdf && w > 0 && h > 0) {
+        if (shelfX_ + w + 1 > kAtlasSize) {
+            shelfX_ = 0;
+            shelfY_ += shelfHeight_ + 1;
+            shelfHeight_ = 0;
+        }
+        if (shelfY_ + h + 1 > kAtlasSize || w + 1 > kAtlasSize) {
+            if (!atlasFullLogged_) Log::Error("font atlas is full; further glyphs are not drawn");
+            atlasFullLogged_ = true;
+        } else {
+            for (int y = 0; y < h; ++y)
+                std::copy_n(sdf + static_cast<std::ptrdiff_t>(y) * w, w,
+                            atlas_.begin() + static_cast<std::ptrdiff_t>(shelfY_ + y) * kAtlasSize + shelfX_);
+            const float inv = 1.0f / static_cast<float>(kAtlasSize);
+            g.uvMin = glm::vec2(static_cast<float>(shelfX_), static_cast<float>(shelfY_)) * inv;
+            g.uvMax = glm::vec2(static_cast<float>(shelfX_ + w), static_cast<float>(shelfY_ + h)) * inv;
+            g.min = glm::vec2(static_cast<float>(xoff), -static_cast<float>(yoff + h)) / linePixels_;
+            g.max = glm::vec2(static_cast<float>(xoff + w), -static_cast<float>(yoff)) / linePixels_;
+            g.inAtlas = true;
+            shelfX_ += w + 1;
+            shelfHeight_ = std::max(shelfHeight_, h);
+            ++atlasVersion_;
+        }
+    }
+    if (sdf) stbtt_FreeSDF(sdf, nullptr);
+    return glyphs_.emplace(codepoint, g).first->second;
+}
+
+std::vector<Font::Quad> Font::Layout(std::string_view utf8, glm::vec2* size) {
+    struct Line {
+        std::size_t firstQuad;
+        float width;
+    };
+    std::vector<Quad> quads;
+    std::vector<Line> lines{{0, 0.0f}};
+    float pen = 0.0f;
+    int previous = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::uint32_t cp = NextCodepoint(utf8, i);
+        if (cp == '\n') {
+            lines.back().width = pen;
+            lines.push_back({quads.size(), 0.0f});
+            pen = 0.0f;
+            previous = 0;
+            continue;
+        }
+        if (cp == '\r') continue;
+        const Glyph& g = GlyphFor(cp);
+        if (previous != 0 && g.index != 0)
+            pen += static_cast<float>(stbtt_GetGlyphKernAdvance(&info_->font, previous, g.index)) * scale_ / linePixels_;
+        if (g.inAtlas) quads.push_back({g.min + glm::vec2(pen, 0.0f), g.max + glm::vec2(pen, 0.0f), g.uvMin, g.uvMax});
+        pen += g.advance;
+        previous = g.index;
+    }
+    lines.back().width = pen;
+
+    // Centre each line; baselines one line height apart, the block centred vertically.
+    const float lineCount = static_cast<float>(lines.size());
+    const float baseline0 = lineCount * 0.5f - ascentPixels_ / linePixels_;
+    float widest = 0.0f;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const std::size_t end = l + 1 < lines.size() ? lines[l + 1].firstQuad : quads.size();
+        const glm::vec2 shift(-lines[l].width * 0.5f, baseline0 - static_cast<float>(l));
+        for (std::size_t q = lines[l].firstQuad; q < end; ++q) {
+            quads[q].min += shift;
+            quads[q].max += shift;
+        }
+        widest = std::max(widest, lines[l].width);
+    }
+    if (size) *size = glm::vec2(widest, lineCount);
+    return quads;
+}
+
+}  // namespace engine
