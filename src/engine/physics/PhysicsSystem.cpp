@@ -1,0 +1,58 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+PhysicsSystem* g_current = nullptr;
+}
+
+PhysicsSystem::PhysicsSystem(PhysicsSettings settings) : world_(settings), previous_(g_current) {
+    world_.beforeStep = [this](int index, int count) { BeforeStep(index, count); };
+    world_.afterStep = [this] { AfterStep(); };
+    g_current = this;
+}
+
+PhysicsSystem::PhysicsSystem(Runtime& runtime, PhysicsSettings settings) : PhysicsSystem(settings) {
+    runtime_ = &runtime;
+    hook_ = runtime.AddStageHook(Runtime::Stage::Physics, [this] { Run(Time::deltaTime()); });
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    if (runtime_) runtime_->RemoveStageHook(hook_);
+    // Components that outlive the system let go of it.
+    for (Collider* c : colliders_) {
+        c->own_ = nullptr;
+        c->system_ = nullptr;
+    }
+    for (RigidBody* r : bodies_) {
+        r->body_ = nullptr;
+        r->system_ = nullptr;
+    }
+    if (g_current == this) g_current = previous_;
+}
+
+PhysicsSystem* PhysicsSystem::Current() { return g_current; }
+
+int PhysicsSystem::Run(float scaledDelta) { return world_.Advance(scaledDelta); }
+
+void PhysicsSystem::BeforeStep(int index, int count) {
+    for (Collider* c : colliders_) c->Sync(index, count);
+    for (RigidBody* r : bodies_) r->SyncIn();
+}
+
+void PhysicsSystem::AfterStep() {
+    for (RigidBody* r : bodies_) r->SyncOut();
+}
+
+std::optional<ColliderHit> PhysicsSystem::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance) const {
+    auto hit = world_.Raycast(origin, direction, maxDistance);
+    if (!hit) return std::nullopt;
+    auto* collider = static_cast<Collider*>(hit->body->userData);
+    if (!collider) return std::nullopt;
+    return ColliderHit{collider, hit->point, hit->normal, hit->distance};
+}
+
+}  // namespace engine
