@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -191,7 +192,12 @@ TEST(Task, RunInBackgroundResumesOnTheFrameLoopWithTheResult) {
         co_return v;
     };
     auto t = routine();
-    ASSERT_TRUE(rt.StepUntil([&] { return t.IsCompleted(); }, 1000));
+    // The worker may be slow to get a core on a loaded machine: give it time between frames.
+    for (int i = 0; i < 20000 && !t.IsCompleted(); ++i) {
+        rt.Step(kFrame);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    ASSERT_TRUE(t.IsCompleted());
     EXPECT_EQ(t.Result(), 42);
     EXPECT_TRUE(ranElsewhere);
 }

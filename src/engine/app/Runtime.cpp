@@ -10,6 +10,7 @@ Runtime* g_runtime = nullptr;
 
 Runtime::Runtime() : previous_(g_runtime) {
     Time::Reset();
+    previousTweens_ = TweenService::Install(&tweens_);
     scene_ = std::make_unique<Scene>();
     g_runtime = this;
 }
@@ -18,6 +19,8 @@ Runtime::~Runtime() {
     scene_->Clear();
     TaskScheduler::Current().Shutdown();
     scene_.reset();
+    tweens_.KillAll();
+    TweenService::Install(previousTweens_);
     if (g_runtime == this) g_runtime = previous_;
 }
 
@@ -62,7 +65,7 @@ void Runtime::Step(float unscaledDelta) {
     RunStage(Stage::Input);
     TaskScheduler::Current().RunUpdateStage();
     scene_->RunFrameHooks();
-    RunStage(Stage::Tweens);
+    tweens_.Update(Time::deltaTime(), Time::unscaledDeltaTime());
     scene_->RunLateHooks();
     RunStage(Stage::Late);
     TaskScheduler::Current().RunPostLateUpdateStage();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "engine/tween/TweenService.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ namespace engine {
 //  12. destroyed objects are freed
 class Runtime {
 public:
-    enum class Stage { Physics, Input, Tweens, Late, Render, Count };
+    enum class Stage { Physics, Input, Late, Render, Count };
     using SceneBuilder = std::function<void(Scene&)>;
     using HookId = std::uint64_t;
 
@@ -36,6 +37,7 @@ public:
     static bool HasCurrent();
 
     Scene& scene() { return *scene_; }
+    TweenService& tweens() { return tweens_; }
 
     // Builds the scene now (creation hooks run after the builder returns) and keeps the builder for reloads.
     void LoadScene(SceneBuilder builder);
@@ -64,6 +66,8 @@ private:
         HookId id;
         std::function<void()> fn;
     };
+    TweenService tweens_;
+    TweenService* previousTweens_ = nullptr;
     std::unique_ptr<Scene> scene_;
     SceneBuilder builder_;
     std::vector<Hook> hooks_[static_cast<int>(Stage::Count)];
