@@ -1,0 +1,92 @@
+#include "core/GameWatcher.h"
+
+#include <stdexcept>
+
+#include "core/SaveLoader.h"
+#include "engine/math/Saturate.h"
+#include "engine/time/Time.h"
+
+using engine::Task;
+
+namespace {
+
+SaveLoader& Loader() {
+    SaveLoader* loader = SaveLoader::Inst();
+    if (!loader) throw std::runtime_error("wallet: no save loader in the scene");
+    return *loader;
+}
+
+}  // namespace
+
+void GameWatcher::OnFirstFrame() { Initialize(); }
+
+Task<> GameWatcher::Initialize() {
+    co_await engine::WaitUntil([] {
+        const SaveLoader* loader = SaveLoader::Inst();
+        return loader && loader->currentState() == SaveLoader::state::Idling;
+    });
+    const SaveData& record = *Loader().saveData_loaded;
+    coin_ = record.coin;
+    gem_ = record.gem;
+
+    // Islands, their gimmicks, gates and spikes, then the mini-islands, come up from the record:
+    //   IslandManager::Inst()->Initialize();          (not awaited; wired in with the island manager)
+    // Every generator comes up from its saved levels:
+    //   BallGeneratorManager::Inst()->Initialize();   (not awaited; wired in with the generator manager)
+    // The first special-offer countdown starts:
+    //   SpecialOfferManager::Inst()->Init();          (wired in with the special offers)
+    // The header counters count to the saved balances at once:
+    //   UI_Manager::Inst()->mUI_Header->Set_Coin(coin_, 0); ...->Set_Gem(gem_, 0);   (wired in with the header)
+
+    co_await engine::Delay(1000);
+
+    // The opening cover fades out:
+    //   UI_Manager::Inst()->mUI_OpenScreen->ScreenFeedOut();   (wired in with the opening cover)
+    // The income earned while the game was closed is offered:
+    //   OfflineEarningManager::Inst()->InitialCheck();         (wired in with offline earnings)
+}
+
+void GameWatcher::AddCoin(std::int64_t delta, float headerWaitTime) {
+    coin_ = engine::SaturatingAdd(coin_, delta);
+    // The header counter animates towards the balance:
+    //   UI_Manager::Inst()->mUI_Header->Set_Coin(coin_, headerWaitTime);   (wired in with the header)
+    (void)headerWaitTime;
+}
+
+void GameWatcher::AddGem(std::int32_t delta, float headerWaitTime) {
+    gem_ = engine::SaturatingAdd(gem_, delta);
+    //   UI_Manager::Inst()->mUI_Header->Set_Gem(gem_, headerWaitTime);     (wired in with the header)
+    (void)headerWaitTime;
+}
+
+Task<> GameWatcher::Set_Coin(std::int64_t _deltaValue, float _headerWaitTime) {
+    AddCoin(_deltaValue, _headerWaitTime);
+    co_await Loader().Save_ModCoin(coin_, false);
+    event_coinMod.Invoke();
+}
+
+Task<> GameWatcher::Set_Coin_ForceSave(std::int64_t _deltaValue, float _headerWaitTime) {
+    AddCoin(_deltaValue, _headerWaitTime);
+    co_await Loader().Save_ModCoin(coin_, true);
+}
+
+Task<> GameWatcher::Set_Gem(std::int64_t _deltaValue, float _headerWaitTime) {
+    // The low 32 bits as a signed value (two's complement).
+    AddGem(static_cast<std::int32_t>(static_cast<std::uint32_t>(_deltaValue)), _headerWaitTime);
+    co_await Loader().Save_ModGem(gem_);
+}
+
+Task<> GameWatcher::Set_CoinAndGem(std::int64_t _deltaCoin, std::int32_t _deltaGem, float _headerWaitTime) {
+    AddCoin(_deltaCoin, _headerWaitTime);
+    AddGem(_deltaGem, _headerWaitTime);
+    co_await Loader().Save_ModCoinGem(coin_, gem_);
+}
+
+void GameWatcher::Set_TimeScale_Init() {
+    // The game-speed rate of the base upgrades, 1 until they are in:
+    //   BaseUpgradeManager::Inst()->param_gameTimerRate   (wired in with the base upgrades)
+    const float param_gameTimerRate = 1.0f;
+    engine::Time::SetTimeScale(param_gameTimerRate);
+}
+
+void GameWatcher::Set_TimeScale_Zero() { engine::Time::SetTimeScale(0.0f); }

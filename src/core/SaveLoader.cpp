@@ -1,0 +1,266 @@
+#include "core/SaveLoader.h"
+
+#include "core/DateStamp.h"
+#include "core/SaveDataJson.h"
+#include "engine/clock/WallClock.h"
+#include "engine/log/Log.h"
+#include "engine/store/DeviceStore.h"
+#include "engine/task/TaskScheduler.h"
+#include "engine/time/Time.h"
+
+using engine::Task;
+
+namespace {
+
+IslandData InitialIsland(std::int32_t index) {
+    const bool first = index == 1;
+    const std::int32_t level = first ? 1 : 0;
+    return IslandData{index, first, level, level, level, level};
+}
+
+GeneratorData InitialGenerator(std::int32_t index) {
+    const bool first = index == 1;
+    const std::int32_t level = first ? 1 : 0;
+    return GeneratorData{index, first, level, level, level};
+}
+
+
+template <typename List, typename Pred>
+auto* FindFirst(List& list, Pred pred) {
+    for (auto& e : list)
+        if (pred(e)) return &e;
+    return static_cast<typename List::value_type*>(nullptr);
+}
+
+}  // namespace
+
+// ---- hooks ----
+
+void SaveLoader::OnFirstFrame() {
+    currentState_ = state::InitialLoad;
+    SaveData_InitialLoad();
+}
+
+void SaveLoader::OnFrame() {
+    if (autoSaveReady) return;
+    timer += engine::Time::deltaTime();
+    if (timer >= duration_autoSave) {
+        autoSaveReady = true;
+        timer = 0.0f;
+    }
+}
+
+engine::StoreWriter& SaveLoader::Writer() {
+    if (!writer_) {
+        if (!store) store = engine::DeviceStore::Get();
+        writer_ = std::make_unique<engine::StoreWriter>(store);
+    }
+    return *writer_;
+}
+
+// ---- load and save ----
+
+Task<> SaveLoader::SaveData_InitialLoad() {
+    bool loaded = false;
+    if (Writer().store().HasKey(key_playerSaveData)) loaded = co_await Load();
+    if (!loaded) {
+        auto fresh = std::make_shared<SaveData>();
+        fresh->lastSaveDate = DateStamp::Now();
+        lastSaveDate_atLoad = fresh->lastSaveDate;
+        saveData_loaded = fresh;
+        co_await Save(fresh);
+    }
+    currentState_ = state::Idling;
+}
+
+Task<bool> SaveLoader::Load() {
+    const std::optional<std::string> text = Writer().store().GetString(key_playerSaveData);
+    if (!text) {
+        engine::Log::Error("save data: the stored record could not be read; a new record replaces it");
+        co_return false;
+    }
+    std::string why;
+    std::optional<SaveData> data = SaveDataJson::FromText(*text, &why);
+    if (!data) {
+        PreserveUnreadable(*text, why);
+        co_return false;
+    }
+    lastSaveDate_atLoad = data->lastSaveDate;
+    saveData_loaded = std::make_shared<SaveData>(std::move(*data));
+    co_await engine::Delay(10, engine::TimeKind::Unscaled);
+    co_return true;
+}
+
+void SaveLoader::PreserveUnreadable(const std::string& text, const std::string& why) {
+    engine::Log::Error("save data: the stored record cannot be read (" + why + "); it is kept under " +
+                       kUnreadableKey + " and a new record replaces it");
+    // Queued ahead of the new record's write, so it lands first.
+    Writer().Write(kUnreadableKey, text);
+}
+
+Task<> SaveLoader::Save(std::shared_ptr<SaveData> data) {
+    engine::TaskScheduler::OwnerScope owner(Watch());
+    return SaveRoutine(std::move(data));
+}
+
+Task<> SaveLoader::SaveRoutine(std::shared_ptr<SaveData> data) {
+    co_await engine::WaitUntil([this] { return currentState_ != state::Doing; });
+    currentState_ = state::Doing;
+    data->lastSaveDate = DateStamp::Now();
+    const bool ok = co_await Writer().Write(key_playerSaveData, SaveDataJson::ToText(*data));
+    if (!ok) engine::Log::Error("save data: the record was not written; the next save writes it again");
+    co_await engine::Delay(10, engine::TimeKind::Unscaled);
+    currentState_ = state::Idling;
+}
+
+// ---- coin, gem, dates ----
+
+Task<> SaveLoader::Save_ModCoin(std::int64_t _coinNow, bool _isForceSave) {
+    saveData_loaded->coin = _coinNow;
+    if (_isForceSave) {
+        co_await Save(saveData_loaded);
+    } else if (autoSaveReady) {
+        autoSaveReady = false;
+        co_await Save(saveData_loaded);
+    }
+}
+
+Task<> SaveLoader::Save_ModGem(std::int32_t _gemNow) {
+    saveData_loaded->gem = _gemNow;
+    co_await Save(saveData_loaded);
+}
+
+Task<> SaveLoader::Save_ModCoinGem(std::int64_t _coinNow, std::int32_t _gemNow) {
+    saveData_loaded->coin = _coinNow;
+    saveData_loaded->gem = _gemNow;
+    co_await Save(saveData_loaded);
+}
+
+std::int64_t SaveLoader::Get_Coin() const { return saveData_loaded->coin; }
+
+void SaveLoader::Set_SaveDate(std::string _time) { saveData_loaded->lastSaveDate = std::move(_time); }
+
+std::int64_t SaveLoader::Get_LastSaveDate() {
+    if (saveData_loaded->lastSaveDate.empty()) saveData_loaded->lastSaveDate = DateStamp::Now();
+    return *DateStamp::ReadLocal(saveData_loaded->lastSaveDate);
+}
+
+std::int64_t SaveLoader::Get_LastSaveDate_AtLoad() const {
+    if (const auto local = DateStamp::ReadLocal(lastSaveDate_atLoad)) return *local;
+    return engine::WallClock::Current().LocalNowTicks();
+}
+
+// ---- entries ----
+
+Task<std::reference_wrapper<IslandData>> SaveLoader::Get_IslandData(std::int32_t _islandIndex) {
+    auto& list = saveData_loaded->levelData_island;
+    if (auto* e = FindFirst(list, [&](const IslandData& d) { return d.islandIndex == _islandIndex; }))
+        co_return std::ref(*e);
+    list.push_back(InitialIsland(_islandIndex));
+    co_return std::ref(list.back());
+}
+
+Task<> SaveLoader::Save_IslandData(const IslandData& _saveData) {
+    const std::int32_t index = _saveData.islandIndex;
+    auto data = saveData_loaded;
+    if (FindFirst(data->levelData_island, [&](const IslandData& d) { return d.islandIndex == index; }))
+        co_await Save(data);
+}
+
+Task<std::reference_wrapper<GeneratorData>> SaveLoader::Get_GeneratorData(std::int32_t _index) {
+    auto& list = saveData_loaded->levelData_generator;
+    if (auto* e = FindFirst(list, [&](const GeneratorData& d) { return d.index == _index; })) co_return std::ref(*e);
+    list.push_back(InitialGenerator(_index));
+    co_return std::ref(list.back());
+}
+
+Task<> SaveLoader::Save_GeneratorData(const GeneratorData& _saveData) {
+    const std::int32_t index = _saveData.index;
+    auto data = saveData_loaded;
+    if (FindFirst(data->levelData_generator, [&](const GeneratorData& d) { return d.index == index; }))
+        co_await Save(data);
+}
+
+Task<std::reference_wrapper<S_BaseUpgrade>> SaveLoader::Get_BaseUpgradeData(std::int32_t _index) {
+    auto data = saveData_loaded;
+    auto& list = data->levelData_baseUpgrade;
+    if (auto* e = FindFirst(list, [&](const S_BaseUpgrade& d) { return d.index == _index; })) co_return std::ref(*e);
+    list.push_back(S_BaseUpgrade{_index, 0});
+    S_BaseUpgrade& created = list.back();
+    co_await Save(data);
+    co_return std::ref(created);
+}
+
+Task<> SaveLoader::Save_BaseUpgradeData(std::int32_t _index, std::int32_t _level) {
+    auto data = saveData_loaded;
+    if (auto* e = FindFirst(data->levelData_baseUpgrade, [&](const S_BaseUpgrade& d) { return d.index == _index; })) {
+        e->level = _level;
+        co_await Save(data);
+    }
+}
+
+MiniIslandRewardDate SaveLoader::Get_MiniIslandGetDate(std::int32_t _miniIslandIndex) const {
+    for (const auto& e : saveData_loaded->miniIslandData_rewardDate)
+        if (e.miniIslandIndex == _miniIslandIndex) return e;
+    return MiniIslandRewardDate{_miniIslandIndex, ""};
+}
+
+Task<> SaveLoader::Save_MiniIslandGetDate(std::int32_t _miniIslandIndex, std::string _setDate) {
+    auto data = saveData_loaded;
+    auto& list = data->miniIslandData_rewardDate;
+    if (auto* e = FindFirst(list, [&](const MiniIslandRewardDate& d) { return d.miniIslandIndex == _miniIslandIndex; }))
+        e->rewardGetDate = std::move(_setDate);
+    else
+        list.push_back(MiniIslandRewardDate{_miniIslandIndex, std::move(_setDate)});
+    co_await Save(data);
+}
+
+std::int32_t SaveLoader::Get_SelectedBallDesignIndex() const { return saveData_loaded->ballDesignIndex; }
+
+Task<> SaveLoader::Save_BallDesignIndex(std::int32_t _selectIndex) {
+    saveData_loaded->ballDesignIndex = _selectIndex;
+    co_await Save(saveData_loaded);
+}
+
+bool SaveLoader::Get_BallDesignIsAlreadyGet(std::int32_t _index, bool& _isDataAdd) {
+    auto& list = saveData_loaded->itemData_ball;
+    if (auto* e = FindFirst(list, [&](const S_BallDesign& d) { return d.index == _index; })) {
+        _isDataAdd = false;
+        return e->isGet;
+    }
+    list.push_back(S_BallDesign{_index, _index == 0});
+    _isDataAdd = true;
+    return list.back().isGet;
+}
+
+Task<> SaveLoader::Save_BallDesignState(std::int32_t _index, bool _isPurchase) {
+    auto data = saveData_loaded;
+    if (auto* e = FindFirst(data->itemData_ball, [&](const S_BallDesign& d) { return d.index == _index; })) {
+        e->isGet = _isPurchase;
+        co_await Save(data);
+    }
+}
+
+Task<std::reference_wrapper<S_Setting>> SaveLoader::Get_SettingData() {
+    auto data = saveData_loaded;
+    if (data->setting) co_return std::ref(*data->setting);
+    data->setting = S_Setting{};
+    co_await Save(data);
+    co_return std::ref(*data->setting);
+}
+
+Task<> SaveLoader::Save_SettingData(const S_Setting& _saveData) {
+    auto data = saveData_loaded;
+    data->setting = _saveData;
+    co_await Save(data);
+}
+
+// ---- debug ----
+
+Task<> SaveLoader::DEBUG_SaveDataDelete() {
+    currentState_ = state::InitialLoad;
+    if (saveData_loaded) replaced_.push_back(saveData_loaded);
+    co_await Writer().Delete(key_playerSaveData);
+    co_await SaveData_InitialLoad();
+    currentState_ = state::Idling;
+}

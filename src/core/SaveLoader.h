@@ -1,0 +1,84 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/SaveData.h"
+#include "engine/scene/Manager.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/StoreWriter.h"
+#include "engine/task/Task.h"
+
+// Owns the live save record: loads it on the first frame (or creates and stores a new one), writes it
+// whole, one write at a time, and lets ordinary coin income write at most once per auto-save interval.
+// Lookups hand out the live entries; callers change them in place and then ask for a save.
+class SaveLoader : public engine::Manager<SaveLoader> {
+public:
+    enum class state { InitialLoad = 0, Idling = 1, Doing = 2 };
+
+    static constexpr const char* kUnreadableKey = "key_playerSaveData_unreadable";
+
+    // The live record; set on the first frame and replaced by the debug delete.
+    std::shared_ptr<SaveData> saveData_loaded;
+    // Auto-save gate interval in seconds of scaled time (set in the scene).
+    float duration_autoSave = 5.0f;
+    // The store the record lives in (set in the scene); the device store when left empty.
+    std::shared_ptr<engine::KeyValueStore> store;
+
+    state currentState() const { return currentState_; }
+
+    engine::Task<> Save_ModCoin(std::int64_t _coinNow, bool _isForceSave);
+    engine::Task<> Save_ModGem(std::int32_t _gemNow);
+    engine::Task<> Save_ModCoinGem(std::int64_t _coinNow, std::int32_t _gemNow);
+    std::int64_t Get_Coin() const;
+
+    void Set_SaveDate(std::string _time);
+    // lastSaveDate as local ticks; an empty one is first set to now (in memory). Throws DateStampError
+    // (after an error line) when it is no valid stamp.
+    std::int64_t Get_LastSaveDate();
+    // The lastSaveDate that the initial load found (the new record's stamp when it created one), as local
+    // ticks; an empty one counts as now. Later saves do not change it.
+    std::int64_t Get_LastSaveDate_AtLoad() const;
+
+    engine::Task<std::reference_wrapper<IslandData>> Get_IslandData(std::int32_t _islandIndex);
+    engine::Task<> Save_IslandData(const IslandData& _saveData);
+    engine::Task<std::reference_wrapper<GeneratorData>> Get_GeneratorData(std::int32_t _index);
+    engine::Task<> Save_GeneratorData(const GeneratorData& _saveData);
+    engine::Task<std::reference_wrapper<S_BaseUpgrade>> Get_BaseUpgradeData(std::int32_t _index);
+    engine::Task<> Save_BaseUpgradeData(std::int32_t _index, std::int32_t _level);
+    // The stored entry, or a detached empty one (not added) when there is none.
+    MiniIslandRewardDate Get_MiniIslandGetDate(std::int32_t _miniIslandIndex) const;
+    engine::Task<> Save_MiniIslandGetDate(std::int32_t _miniIslandIndex, std::string _setDate);
+    std::int32_t Get_SelectedBallDesignIndex() const;
+    engine::Task<> Save_BallDesignIndex(std::int32_t _selectIndex);
+    bool Get_BallDesignIsAlreadyGet(std::int32_t _index, bool& _isDataAdd);
+    engine::Task<> Save_BallDesignState(std::int32_t _index, bool _isPurchase);
+    engine::Task<std::reference_wrapper<S_Setting>> Get_SettingData();
+    engine::Task<> Save_SettingData(const S_Setting& _saveData);
+    engine::Task<> DEBUG_SaveDataDelete();
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    const std::string key_playerSaveData = "key_playerSaveData";
+
+    engine::Task<> SaveData_InitialLoad();
+    engine::Task<bool> Load();
+    void PreserveUnreadable(const std::string& text, const std::string& why);
+    // The save procedure, run as the loader's own routine so that it finishes even if the caller's
+    // object goes away.
+    engine::Task<> Save(std::shared_ptr<SaveData> data);
+    engine::Task<> SaveRoutine(std::shared_ptr<SaveData> data);
+    engine::StoreWriter& Writer();
+
+    state currentState_ = state::InitialLoad;
+    bool autoSaveReady = false;
+    float timer = 0.0f;
+    std::string lastSaveDate_atLoad;
+    std::unique_ptr<engine::StoreWriter> writer_;
+    // Records replaced by the debug delete stay alive, so entries handed out before it stay valid.
+    std::vector<std::shared_ptr<SaveData>> replaced_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/store/KeyValueStore.h"
+#include "engine/task/Task.h"
+
+namespace engine {
+
+// Writes to a store on worker threads, in the order the writes were asked for: a write asked later never
+// lands before one asked earlier, whichever worker runs it. Each task resumes on the frame loop (update
+// stage, from the next frame on) once its own write has finished, with true when it succeeded (a failure
+// is logged by the store).
+class StoreWriter {
+public:
+    explicit StoreWriter(std::shared_ptr<KeyValueStore> store);
+
+    KeyValueStore& store() const { return *store_; }
+
+    Task<bool> Write(std::string key, std::string value);
+    Task<bool> Delete(std::string key);
+
+    // Blocks until every write asked of any writer so far has finished (quitting the app, tests).
+    static void WaitUntilIdle();
+
+private:
+    struct Queue;
+    Task<bool> Submit(std::string key, std::optional<std::string> value);
+
+    std::shared_ptr<KeyValueStore> store_;
+    std::shared_ptr<Queue> queue_;
+};
+
+}  // namespace engine

@@ -1,0 +1,443 @@
+#include "core/SaveLoader.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "SaveTestScene.h"
+#include "core/DateStamp.h"
+#include "core/SaveDataJson.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::Task;
+using State = SaveLoader::state;
+
+namespace {
+
+const std::string kFirstRun =
+    R"({"coin":0,"gem":0,"ballDesignIndex":0,"lastSaveDate":"-8584975396854775808","levelData_island":[],)"
+    R"("levelData_generator":[],"miniIslandData_rewardDate":[],"itemData_backBord":[],"itemData_ball":[],)"
+    R"("levelData_baseUpgrade":[],"setting":{"volume_SE":50,"Volume_BGM":50}})";
+
+// A stored record written before this run, stamped 2023-12-31 12:00 UTC.
+std::string StoredRecord(std::int64_t coin = 1234, std::int32_t gem = 5) {
+    SaveData d;
+    d.coin = coin;
+    d.gem = gem;
+    d.lastSaveDate = DateStamp::FromUtcTicks(engine::TicksFromDate(2023, 12, 31, 12));
+    d.levelData_island.push_back({1, true, 4, 3, 2, 1});
+    return SaveDataJson::ToText(d);
+}
+
+SaveData Parse(const std::string& text) { return SaveDataJson::FromText(text).value(); }
+
+}  // namespace
+
+using SaveLoaderTest = SaveTestScene;
+
+TEST_F(SaveLoaderTest, FirstRunCreatesStampsAndStoresANewRecordBeforeIdling) {
+    Start();
+    std::vector<State> states;
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        ASSERT_NE(loader->saveData_loaded, nullptr);  // live from the first frame on
+        states.push_back(loader->currentState());
+    }
+    // The save takes the state at the first frame's update stage; its write resumes on the next frame,
+    // then the hold ends a frame later.
+    EXPECT_EQ(states, (std::vector<State>{State::Doing, State::Doing, State::Idling}));
+    ASSERT_EQ(store->RecordWrites().size(), 1u);
+    EXPECT_EQ(store->RecordWrites()[0], kFirstRun);
+    EXPECT_EQ(store->Stored(), kFirstRun);
+}
+
+TEST_F(SaveLoaderTest, StoredRecordIsLiveInTheFirstFrameAndIdlesAfterTheHold) {
+    struct Case {
+        float delta;
+        int framesToIdle;  // after the first frame
+    };
+    for (const Case c : {Case{0.125f, 1}, Case{0.004f, 3}, Case{0.01f, 1}}) {
+        SCOPED_TRACE(c.delta);
+        store->Seed("key_playerSaveData", StoredRecord());
+        Start();
+        Frame(c.delta);
+        ASSERT_NE(loader->saveData_loaded, nullptr);
+        EXPECT_EQ(loader->saveData_loaded->coin, 1234);
+        EXPECT_EQ(loader->currentState(), State::InitialLoad);
+        EXPECT_EQ(FramesUntil([&] { return Idling(); }, 10, c.delta), c.framesToIdle);
+        EXPECT_TRUE(store->RecordWrites().empty());
+        EXPECT_EQ(loader->saveData_loaded->lastSaveDate, Parse(StoredRecord()).lastSaveDate);
+        runtime.reset();
+    }
+}
+
+TEST_F(SaveLoaderTest, UnreadableStoredValueIsKeptAsideAndReplaced) {
+    const std::string full = StoredRecord();
+    const std::string cases[] = {
+        full.substr(0, full.size() - 7),  // truncated
+        "[]",
+        "null",
+        "",
+        "\xff\xfe{\"coin\":1}",  // invalid UTF-8
+        "not json at all",
+    };
+    for (const auto& stored : cases) {
+        SCOPED_TRACE(stored);
+        store->Seed("key_playerSaveData", stored);
+        LogCapture log;
+        StartIdle();
+        EXPECT_EQ(loader->saveData_loaded->coin, 0);
+        EXPECT_EQ(store->Stored(), kFirstRun);
+        EXPECT_EQ(store->Stored(SaveLoader::kUnreadableKey), stored);
+        EXPECT_TRUE(log.Contains(SaveLoader::kUnreadableKey));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        // The side copy lands before the new record.
+        const auto changes = store->Changes();
+        ASSERT_GE(changes.size(), 2u);
+        EXPECT_EQ(changes[changes.size() - 2].key, SaveLoader::kUnreadableKey);
+        EXPECT_EQ(changes.back().key, "key_playerSaveData");
+        runtime.reset();
+    }
+}
+
+// Unforced coin changes at chosen moments: each writes only through the open auto-save gate.
+TEST_F(SaveLoaderTest, AutoSaveGateOpensOnScaledTime) {
+    struct Change {
+        float at;  // unscaled seconds since the first frame began
+        bool writes;
+    };
+    struct Case {
+        float timeScale;
+        std::vector<Change> changes;
+    };
+    const Case cases[] = {
+        {1.0f, {{1.0f, false}, {2.0f, false}, {5.25f, true}, {6.25f, false}, {10.0f, false}, {10.25f, true}}},
+        {2.0f, {{1.0f, false}, {2.0f, false}, {2.5f, true}, {3.0f, false}, {4.75f, false}, {5.0f, true}}},
+        {0.0f, {{5.25f, false}, {12.0f, false}, {20.0f, false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timeScale);
+        store->Seed("key_playerSaveData", StoredRecord());
+        Start();
+        engine::Time::SetTimeScale(c.timeScale);
+        float now = 0.0f;
+        std::int64_t coin = 0;
+        std::size_t expectedWrites = store->RecordWrites().size();
+        for (const auto& change : c.changes) {
+            while (now < change.at) {
+                Frame();
+                now += kFrame;
+            }
+            ++coin;
+            loader->Save_ModCoin(coin, false);
+            EXPECT_EQ(loader->Get_Coin(), coin);
+            if (change.writes) ++expectedWrites;
+            Frames(3);  // a save writes within three frames
+            now += 3 * kFrame;
+            EXPECT_EQ(store->RecordWrites().size(), expectedWrites) << "change at " << change.at;
+        }
+        runtime.reset();
+    }
+}
+
+TEST_F(SaveLoaderTest, ForcedSavesIgnoreTheGateAndTheTimeScale) {
+    store->Seed("key_playerSaveData", StoredRecord());
+    Start();
+    Frames(42);  // 5.25 s: the gate is open
+    Task<> forced = loader->Save_ModCoin(10, true);
+    EXPECT_FALSE(forced.IsCompleted());
+    ASSERT_GT(FramesUntil([&] { return forced.IsCompleted(); }), 0);
+    EXPECT_EQ(store->RecordWrites().size(), 1u);
+    loader->Save_ModCoin(11, false);  // the forced save left the gate open
+    Frames(3);
+    EXPECT_EQ(store->RecordWrites().size(), 2u);
+    EXPECT_EQ(Parse(store->Stored()).coin, 11);
+
+    engine::Time::SetTimeScale(0.0f);  // the hold is unscaled
+    Task<> stopped = loader->Save_ModCoin(12, true);
+    EXPECT_GT(FramesUntil([&] { return stopped.IsCompleted() && Idling(); }), 0);
+    EXPECT_EQ(Parse(store->Stored()).coin, 12);
+}
+
+TEST_F(SaveLoaderTest, TwoSavesInOneFrameWriteTwiceAndTheSecondSeesLaterChanges) {
+    StartIdle();
+    const std::size_t before = store->RecordWrites().size();
+    Task<> first = loader->Save_ModGem(7);
+    Task<> second = loader->Save_BallDesignIndex(3);
+    ASSERT_GT(FramesUntil([&] { return store->RecordWrites().size() == before + 1; }), 0);
+    loader->saveData_loaded->coin = 77;  // changed in place while the first save holds
+    int framesBetween = FramesUntil([&] { return store->RecordWrites().size() == before + 2; });
+    EXPECT_GE(framesBetween, 2);  // the second waits for the first's hold
+    ASSERT_GT(FramesUntil([&] { return first.IsCompleted() && second.IsCompleted() && Idling(); }, 10), -1);
+
+    const auto writes = store->RecordWrites();
+    const SaveData a = Parse(writes[before]);
+    const SaveData b = Parse(writes[before + 1]);
+    EXPECT_EQ(a.gem, 7);
+    EXPECT_EQ(a.ballDesignIndex, 3);  // both fields were set at the calls
+    EXPECT_EQ(a.coin, 0);
+    EXPECT_EQ(b.coin, 77);
+}
+
+TEST_F(SaveLoaderTest, EveryWriteStampsTheRecord) {
+    StartIdle();
+    clock->Advance(engine::kTicksPerHour);
+    loader->Save_ModGem(1);
+    Frames(3);
+    EXPECT_EQ(Parse(store->Stored()).lastSaveDate,
+              DateStamp::FromUtcTicks(engine::TicksFromDate(2024, 1, 1, 1)));
+}
+
+TEST_F(SaveLoaderTest, IslandAndGeneratorLookupsCreateInitialEntriesWithoutWriting) {
+    StartIdle();
+    const std::size_t writes = store->RecordWrites().size();
+    struct IslandCase {
+        int index;
+        bool open;
+        int level;
+    };
+    for (const IslandCase c : {IslandCase{1, true, 1}, IslandCase{3, false, 0}}) {
+        Task<std::reference_wrapper<IslandData>> t = loader->Get_IslandData(c.index);
+        ASSERT_TRUE(t.IsCompleted());
+        IslandData& d = t.Result();
+        EXPECT_EQ(d.islandIndex, c.index);
+        EXPECT_EQ(d.isOpen, c.open);
+        EXPECT_EQ(d.level_stageObejct, c.level);
+        EXPECT_EQ(d.level_gate, c.level);
+        EXPECT_EQ(d.level_gateCount, c.level);
+        EXPECT_EQ(d.level_spike, c.level);
+    }
+    for (const IslandCase c : {IslandCase{1, true, 1}, IslandCase{2, false, 0}}) {
+        GeneratorData& d = loader->Get_GeneratorData(c.index).Result();
+        EXPECT_EQ(d.index, c.index);
+        EXPECT_EQ(d.isOpen, c.open);
+        EXPECT_EQ(d.level_time, c.level);
+        EXPECT_EQ(d.level_value, c.level);
+        EXPECT_EQ(d.level_CTR, c.level);
+    }
+    // Asked again: the same live entry, nothing appended.
+    IslandData& island3 = loader->Get_IslandData(3).Result();
+    EXPECT_EQ(&island3, &loader->Get_IslandData(3).Result().get());
+    EXPECT_EQ(loader->saveData_loaded->levelData_island.size(), 2u);
+    Frames(3);
+    EXPECT_EQ(store->RecordWrites().size(), writes);
+
+    // In-place changes and the appended entries reach the store with the next save.
+    island3.level_gate = 9;
+    EXPECT_TRUE(loader->Save_IslandData(island3).IsCompleted() == false);
+    Frames(3);
+    const SaveData saved = Parse(store->Stored());
+    ASSERT_EQ(saved.levelData_island.size(), 2u);
+    EXPECT_EQ(saved.levelData_island[1].level_gate, 9);
+    EXPECT_EQ(saved.levelData_generator.size(), 2u);
+}
+
+TEST_F(SaveLoaderTest, SavesOfMissingEntriesWriteNothing) {
+    StartIdle();
+    const std::size_t writes = store->RecordWrites().size();
+    IslandData strayIsland{9, true, 1, 1, 1, 1};
+    GeneratorData strayGenerator{9, true, 1, 1, 1};
+    Task<> tasks[] = {
+        loader->Save_IslandData(strayIsland),
+        loader->Save_GeneratorData(strayGenerator),
+        loader->Save_BaseUpgradeData(5, 3),
+        loader->Save_BallDesignState(7, true),
+    };
+    for (auto& t : tasks) EXPECT_TRUE(t.IsCompleted());
+    Frames(3);
+    EXPECT_EQ(store->RecordWrites().size(), writes);
+    const SaveData& d = *loader->saveData_loaded;
+    EXPECT_TRUE(d.levelData_island.empty());
+    EXPECT_TRUE(d.levelData_generator.empty());
+    EXPECT_TRUE(d.levelData_baseUpgrade.empty());
+    EXPECT_TRUE(d.itemData_ball.empty());
+}
+
+TEST_F(SaveLoaderTest, BaseUpgradeLookupCreatesAndWaitsForItsWrite) {
+    StartIdle();
+    Task<std::reference_wrapper<S_BaseUpgrade>> created = loader->Get_BaseUpgradeData(2);
+    EXPECT_FALSE(created.IsCompleted());
+    ASSERT_EQ(loader->saveData_loaded->levelData_baseUpgrade.size(), 1u);
+    ASSERT_GT(FramesUntil([&] { return created.IsCompleted(); }), 0);
+    EXPECT_TRUE(Idling());
+    S_BaseUpgrade& entry = created.Result();
+    EXPECT_EQ(entry.index, 2);
+    EXPECT_EQ(entry.level, 0);
+    EXPECT_EQ(Parse(store->Stored()).levelData_baseUpgrade.size(), 1u);
+
+    auto again = loader->Get_BaseUpgradeData(2);
+    ASSERT_TRUE(again.IsCompleted());
+    EXPECT_EQ(&again.Result().get(), &entry);
+
+    Task<> raised = loader->Save_BaseUpgradeData(2, 1);
+    EXPECT_EQ(entry.level, 1);  // set at the call
+    ASSERT_GT(FramesUntil([&] { return raised.IsCompleted(); }), 0);
+    EXPECT_EQ(Parse(store->Stored()).levelData_baseUpgrade[0].level, 1);
+}
+
+TEST_F(SaveLoaderTest, MiniIslandDateLookupGivesADetachedEntryUntilADateIsSaved) {
+    StartIdle();
+    const MiniIslandRewardDate none = loader->Get_MiniIslandGetDate(2);
+    EXPECT_EQ(none.miniIslandIndex, 2);
+    EXPECT_EQ(none.rewardGetDate, "");
+    EXPECT_TRUE(loader->saveData_loaded->miniIslandData_rewardDate.empty());
+
+    const std::string stamp = DateStamp::Now();
+    const std::size_t writes = store->RecordWrites().size();
+    loader->Save_MiniIslandGetDate(2, stamp);
+    ASSERT_EQ(loader->saveData_loaded->miniIslandData_rewardDate.size(), 1u);
+    Frames(3);
+    EXPECT_EQ(store->RecordWrites().size(), writes + 1);
+    EXPECT_EQ(loader->Get_MiniIslandGetDate(2).rewardGetDate, stamp);
+
+    loader->Save_MiniIslandGetDate(2, "-1");  // replaces the date of the existing entry
+    Frames(3);
+    EXPECT_EQ(loader->saveData_loaded->miniIslandData_rewardDate.size(), 1u);
+    EXPECT_EQ(Parse(store->Stored()).miniIslandData_rewardDate[0].rewardGetDate, "-1");
+}
+
+TEST_F(SaveLoaderTest, BallDesignLookupsAppendWithoutWriting) {
+    StartIdle();
+    const std::size_t writes = store->RecordWrites().size();
+    struct Case {
+        int index;
+        bool owned;
+        bool added;
+    };
+    for (const Case c : {Case{0, true, true}, Case{0, true, false}, Case{4, false, true}, Case{4, false, false}}) {
+        bool added = !c.added;
+        EXPECT_EQ(loader->Get_BallDesignIsAlreadyGet(c.index, added), c.owned) << c.index;
+        EXPECT_EQ(added, c.added) << c.index;
+    }
+    Frames(3);
+    EXPECT_EQ(store->RecordWrites().size(), writes);
+
+    loader->Save_BallDesignState(4, true);
+    loader->Save_BallDesignIndex(4);
+    EXPECT_EQ(loader->Get_SelectedBallDesignIndex(), 4);
+    ASSERT_GT(FramesUntil([&] { return store->RecordWrites().size() == writes + 2 && Idling(); }), 0);
+    const SaveData saved = Parse(store->Stored());
+    EXPECT_EQ(saved.ballDesignIndex, 4);
+    ASSERT_EQ(saved.itemData_ball.size(), 2u);
+    EXPECT_TRUE(saved.itemData_ball[1].isGet);
+}
+
+TEST_F(SaveLoaderTest, SettingLookupCreatesOnlyWhenTheRecordHasNone) {
+    store->Seed("key_playerSaveData", R"({"coin":1,"setting":null})");
+    StartIdle();
+    auto created = loader->Get_SettingData();
+    EXPECT_FALSE(created.IsCompleted());
+    ASSERT_GT(FramesUntil([&] { return created.IsCompleted(); }), 0);
+    const S_Setting& fresh = created.Result();
+    EXPECT_EQ(fresh.volume_SE, 50);
+    EXPECT_EQ(fresh.Volume_BGM, 50);
+    EXPECT_EQ(store->RecordWrites().size(), 1u);
+
+    auto present = loader->Get_SettingData();
+    ASSERT_TRUE(present.IsCompleted());
+    S_Setting& live = present.Result();
+    live.volume_SE = 10;  // as the settings sliders do
+    live.Volume_BGM = 20;
+    loader->Save_SettingData(live);
+    Frames(3);
+    EXPECT_EQ(store->RecordWrites().size(), 2u);
+    const SaveData saved = Parse(store->Stored());
+    EXPECT_EQ(saved.setting->volume_SE, 10);
+    EXPECT_EQ(saved.setting->Volume_BGM, 20);
+
+    loader->Save_SettingData(S_Setting{70, 80});  // replaces the whole setting
+    EXPECT_EQ(loader->saveData_loaded->setting->volume_SE, 70);
+}
+
+TEST_F(SaveLoaderTest, LastSaveDateReadsBackAsLocalTime) {
+    clock = std::make_shared<engine::FixedZoneClock>(engine::TicksFromDate(2024, 1, 1), 9 * engine::kTicksPerHour);
+    engine::WallClock::Install(clock);
+    store->Seed("key_playerSaveData", StoredRecord());
+    StartIdle();
+    EXPECT_EQ(loader->Get_LastSaveDate(), engine::TicksFromDate(2023, 12, 31, 21));
+
+    // Empty: set to now in memory, not written.
+    loader->Set_SaveDate("");
+    EXPECT_EQ(loader->Get_LastSaveDate(), engine::TicksFromDate(2024, 1, 1, 9));
+    EXPECT_EQ(loader->saveData_loaded->lastSaveDate, "-8584975396854775808");
+    Frames(3);
+    EXPECT_TRUE(store->RecordWrites().empty());
+
+    LogCapture log;
+    loader->Set_SaveDate("abc");
+    EXPECT_THROW(loader->Get_LastSaveDate(), DateStampError);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+TEST_F(SaveLoaderTest, LastSaveDateAtLoadIgnoresLaterSaves) {
+    store->Seed("key_playerSaveData", StoredRecord());
+    StartIdle();
+    loader->Save_ModGem(1);  // re-stamps lastSaveDate
+    Frames(3);
+    EXPECT_EQ(loader->Get_LastSaveDate(), engine::TicksFromDate(2024, 1, 1));
+    EXPECT_EQ(loader->Get_LastSaveDate_AtLoad(), engine::TicksFromDate(2023, 12, 31, 12));
+}
+
+TEST_F(SaveLoaderTest, LastSaveDateAtLoadOfAnEmptyStoredDateIsNow) {
+    store->Seed("key_playerSaveData", R"({"coin":3})");
+    StartIdle();
+    clock->Advance(engine::kTicksPerMinute);
+    EXPECT_EQ(loader->Get_LastSaveDate_AtLoad(), engine::TicksFromDate(2024, 1, 1, 0, 1));
+}
+
+TEST_F(SaveLoaderTest, DebugDeleteStoresAFreshRecord) {
+    store->Seed("key_playerSaveData", StoredRecord());
+    StartIdle();
+    IslandData& old = loader->Get_IslandData(1).Result();
+    Task<> deleted = loader->DEBUG_SaveDataDelete();
+    EXPECT_EQ(loader->currentState(), State::InitialLoad);
+    ASSERT_GT(FramesUntil([&] { return deleted.IsCompleted(); }), 0);
+    EXPECT_TRUE(Idling());
+    EXPECT_EQ(loader->saveData_loaded->coin, 0);
+    EXPECT_EQ(store->Stored(), kFirstRun);
+    const auto changes = store->Changes();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_TRUE(changes[0].isDelete);
+    EXPECT_EQ(changes[1].value, kFirstRun);
+    EXPECT_EQ(old.level_stageObejct, 4);  // entries of the replaced record stay readable
+}
+
+TEST_F(SaveLoaderTest, FailedWriteLogsReturnsToIdlingAndTheNextSaveWritesEverything) {
+    store->Seed("key_playerSaveData", StoredRecord());
+    StartIdle();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.File("store.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        Task<> failed = loader->Save_ModGem(42);
+        ASSERT_GT(FramesUntil([&] { return failed.IsCompleted(); }), 0);
+        EXPECT_FALSE(failed.IsFaulted());
+        EXPECT_TRUE(Idling());
+        EXPECT_GE(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains("not written"));
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(Parse(store->Stored()).gem, 5);
+    EXPECT_EQ(loader->saveData_loaded->gem, 42);  // memory keeps the change
+
+    loader->Save_ModCoin(99, true);
+    ASSERT_GT(FramesUntil([&] { return Idling() && store->RecordWrites().size() == 1; }), 0);
+    const SaveData saved = Parse(store->Stored());
+    EXPECT_EQ(saved.gem, 42);
+    EXPECT_EQ(saved.coin, 99);
+}
+
+TEST_F(SaveLoaderTest, ASecondLoaderRemovesItself) {
+    SaveLoader* second = nullptr;
+    Start([&](engine::Scene& scene) { second = &scene.CreateObject("Other").AddComponent<SaveLoader>(); });
+    EXPECT_EQ(SaveLoader::Inst(), loader);
+    EXPECT_FALSE(second->IsAlive());
+}

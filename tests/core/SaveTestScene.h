@@ -1,0 +1,119 @@
+#pragma once
+// A scene with a save loader on a temporary store, a fixed clock at 2024-01-01 00:00 UTC, and frames
+// stepped with chosen deltas. Each frame waits for the store writes it started, so a write asked in one
+// frame is seen finished at the next frame's update stage, every run alike.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/SaveLoader.h"
+#include "engine/app/Runtime.h"
+#include "engine/clock/WallClock.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/SqliteStore.h"
+#include "engine/store/StoreWriter.h"
+#include "engine/store/TestFolder.h"
+
+// A SQLite store that also records every change asked of it.
+class RecordingStore final : public engine::KeyValueStore {
+public:
+    struct Change {
+        std::string key;
+        std::string value;  // empty for a delete
+        bool isDelete;
+        bool ok;
+    };
+
+    RecordingStore(const std::string& path, int busyTimeoutMs) : inner_(path, busyTimeoutMs) {}
+
+    bool HasKey(std::string_view key) override { return inner_.HasKey(key); }
+    std::optional<std::string> GetString(std::string_view key) override { return inner_.GetString(key); }
+    bool SetString(std::string_view key, std::string_view value) override {
+        const bool ok = inner_.SetString(key, value);
+        std::lock_guard lock(mutex_);
+        changes_.push_back({std::string(key), std::string(value), false, ok});
+        return ok;
+    }
+    bool DeleteKey(std::string_view key) override {
+        const bool ok = inner_.DeleteKey(key);
+        std::lock_guard lock(mutex_);
+        changes_.push_back({std::string(key), "", true, ok});
+        return ok;
+    }
+
+    std::vector<Change> Changes() {
+        std::lock_guard lock(mutex_);
+        return changes_;
+    }
+    // Successful writes of the record's key, in order.
+    std::vector<std::string> RecordWrites() {
+        std::vector<std::string> out;
+        for (const auto& c : Changes())
+            if (c.key == "key_playerSaveData" && !c.isDelete && c.ok) out.push_back(c.value);
+        return out;
+    }
+    std::string Stored(const char* key = "key_playerSaveData") { return inner_.GetString(key).value_or("<none>"); }
+    // Puts a value in place before the scene starts (not recorded).
+    void Seed(const std::string& key, const std::string& value) { ASSERT_TRUE(inner_.SetString(key, value)); }
+
+private:
+    engine::SqliteStore inner_;
+    std::mutex mutex_;
+    std::vector<Change> changes_;
+};
+
+class SaveTestScene : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 0.125f;
+
+    void SetUp() override {
+        clock = std::make_shared<engine::FixedZoneClock>(engine::TicksFromDate(2024, 1, 1));
+        engine::WallClock::Install(clock);
+        store = std::make_shared<RecordingStore>(folder.File("store.sqlite"), /*busyTimeoutMs=*/0);
+    }
+    void TearDown() override {
+        runtime.reset();
+        engine::StoreWriter::WaitUntilIdle();
+        engine::WallClock::Install(nullptr);
+    }
+
+    // Builds the scene: the loader first, then whatever `more` adds.
+    void Start(const std::function<void(engine::Scene&)>& more = {}) {
+        runtime = std::make_unique<engine::Runtime>();
+        runtime->LoadScene([&](engine::Scene& scene) {
+            loader = &scene.CreateObject("SaveLoader").AddComponent<SaveLoader>();
+            loader->store = store;
+            if (more) more(scene);
+        });
+    }
+    void Frame(float delta = kFrame) {
+        runtime->Step(delta);
+        engine::StoreWriter::WaitUntilIdle();
+    }
+    void Frames(int n, float delta = kFrame) {
+        for (int i = 0; i < n; ++i) Frame(delta);
+    }
+    // Steps until the condition holds; the number of frames it took, or -1.
+    int FramesUntil(const std::function<bool()>& condition, int maxFrames = 50, float delta = kFrame) {
+        for (int i = 1; i <= maxFrames; ++i) {
+            Frame(delta);
+            if (condition()) return i;
+        }
+        return -1;
+    }
+    bool Idling() const { return loader->currentState() == SaveLoader::state::Idling; }
+    void StartIdle(const std::function<void(engine::Scene&)>& more = {}) {
+        Start(more);
+        ASSERT_GT(FramesUntil([&] { return Idling(); }), 0);
+    }
+
+    TestFolder folder;
+    std::shared_ptr<engine::FixedZoneClock> clock;
+    std::shared_ptr<RecordingStore> store;
+    std::unique_ptr<engine::Runtime> runtime;
+    SaveLoader* loader = nullptr;
+};
