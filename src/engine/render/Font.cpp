@@ -18,7 +18,7 @@ struct Font::Info {
 
 namespace {
 
-// Decodes one UTF-8 sequence at `i`; malformed bytes give U+FFFD and advance by one.
+// Decodes one UTF-8 sequence at `i` and moves past it; malformed input gives U+FFFD.
 std::uint32_t NextCodepoint(std::string_view s, std::size_t& i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char c = byte(i);
@@ -40,17 +40,14 @@ std::uint32_t NextCodepoint(std::string_view s, std::size_t& i) {
         ++i;
         return 0xFFFD;
     }
-    if (i + static_cast<std::size_t>(extra) >= s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
+    // A cut or broken sequence is one replacement mark for the lead byte and the good bytes after it.
     for (int k = 1; k <= extra; ++k) {
-        const unsigned char n = byte(i + static_cast<std::size_t>(k));
-        if ((n & 0xC0) != 0x80) {
-            ++i;
+        const std::size_t at = i + static_cast<std::size_t>(k);
+        if (at >= s.size() || (byte(at) & 0xC0) != 0x80) {
+            i = at;
             return 0xFFFD;
         }
-        cp = (cp << 6) | (n & 0x3F);
+        cp = (cp << 6) | (byte(at) & 0x3F);
     }
     i += static_cast<std::size_t>(extra) + 1;
     return cp;

@@ -82,7 +82,7 @@ void ParticleEmitter::Emit(int count, const glm::mat4& world) {
 void ParticleEmitter::Step(float delta, const glm::mat4& world) {
     delta = std::max(delta, 0.0f);
     // Age and move what is out.
-    const float dragFactor = std::max(0.0f, 1.0f - settings_.drag * delta);
+    const float dragFactor = std::exp(-std::max(settings_.drag, 0.0f) * delta);
     for (Particle& p : particles_) {
         p.age += delta;
         p.velocity = (p.velocity + settings_.gravity * delta) * dragFactor;

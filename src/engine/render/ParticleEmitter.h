@@ -26,7 +26,7 @@ public:
         float speedMin = 2.0f, speedMax = 4.5f;
         float sizeStart = 0.22f, sizeEnd = 0.04f;
         glm::vec3 gravity{0.0f, -6.0f, 0.0f};
-        float drag = 1.5f;  // per second: velocity shrinks by this fraction of itself each second
+        float drag = 1.5f;  // velocity shrinks by e^(-drag · seconds)
         float shapeRadius = 0.1f;  // particles start inside a sphere of this radius
         glm::vec3 direction{0.0f, 1.0f, 0.0f};  // local direction of the cone
         float spreadAngle = 180.0f;  // half-angle of the cone in degrees; 180 = all directions

@@ -59,10 +59,10 @@ struct RenderFrame {
 
     CameraView camera;
     // Soft sky and ground ambient: a surface facing up gets `ambientSky`, facing down `ambientGround`.
-    glm::vec3 ambientSky{0.52f, 0.56f, 0.64f};
-    glm::vec3 ambientGround{0.36f, 0.34f, 0.33f};
+    glm::vec3 ambientSky{0.40f, 0.44f, 0.52f};
+    glm::vec3 ambientGround{0.26f, 0.25f, 0.25f};
     // Multiplies what lies in a blob shadow at its darkest.
-    glm::vec3 shadowColor{0.62f, 0.66f, 0.78f};
+    glm::vec3 shadowColor{0.5f, 0.54f, 0.7f};
     bool hasDirectionalLight = true;
     DirectionalLight directionalLight;
     // The renderer uses the first kMaxPointLights; more are dropped.

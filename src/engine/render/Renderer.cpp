@@ -93,6 +93,9 @@ void main() {
     }
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * vSurface.z;
     vec3 color = vColor.rgb * light + highlight + (uAmbientSky * 0.6 + uSunColor * 0.4) * rim + vEmissive.rgb;
+    // Soft shoulder above 0.8: bright surfaces keep their hue instead of clipping to white.
+    vec3 over = max(color - 0.8, 0.0);
+    color = min(color, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
     fragColor = vec4(color, vColor.a);
 }
 )";
@@ -102,13 +105,18 @@ layout(location = 0) in vec3 aPosition;  // unit volume: x, z in [-1, 1], y in [
 layout(location = 1) in vec4 iCaster;    // centre, radius
 uniform mat4 uViewProj;
 uniform float uDrop;
+uniform vec2 uSlant;  // sideways travel of the sun's rays per unit of drop
 out vec4 vCaster;
 void main() {
     float r = iCaster.w;
-    float reach = r * 1.1 + r * uDrop * 0.25;
-    vec3 world = iCaster.xyz + vec3(aPosition.x * reach, mix(-r * uDrop, r * 0.25, aPosition.y + 0.5), aPosition.z * reach);
+    float top = r * 0.25;
+    float bottom = -r * uDrop;
+    float y = mix(bottom, top, aPosition.y + 0.5);
+    float reach = r * 1.3 + (top - y) * 0.3;
+    // The volume leans with the sun, so the blob falls where the ball's shadow would.
+    vec2 xz = aPosition.xz * reach + uSlant * (-y);
     vCaster = iCaster;
-    gl_Position = uViewProj * vec4(world, 1.0);
+    gl_Position = uViewProj * vec4(iCaster.xyz + vec3(xz.x, y, xz.y), 1.0);
 }
 )";
 
@@ -118,6 +126,7 @@ uniform sampler2D uDepth;
 uniform mat4 uInverseViewProj;
 uniform vec2 uViewport;
 uniform float uDrop;
+uniform vec2 uSlant;
 uniform vec3 uShadowColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
@@ -130,10 +139,11 @@ void main() {
     float below = -rel.y;
     // Not on the caster itself, only below its centre.
     if (below <= 0.0 || dot(rel, rel) < r * r * 1.04) discard;
-    float spread = r * 1.1 + below * 0.25;
-    float across = length(rel.xz) / spread;
+    vec2 offset = rel.xz - uSlant * below;
+    float spread = r * 1.05 + below * 0.25;
+    float across = length(offset) / spread;
     float fade = 1.0 - clamp((below - r) / (r * uDrop - r), 0.0, 1.0);
-    float a = (1.0 - smoothstep(0.25, 1.0, across)) * fade * fade;
+    float a = (1.0 - smoothstep(0.3, 1.0, across)) * fade * fade;
     if (a <= 0.002) discard;
     fragColor = vec4(mix(vec3(1.0), uShadowColor, a), 1.0);
 }
@@ -322,7 +332,7 @@ bool Renderer::Init(std::string* error) {
                {"uViewProj", "uCameraPosition", "uSunDirection", "uSunColor", "uAmbientSky", "uAmbientGround",
                 "uPointCount", "uPointPositionRange", "uPointColor"}) ||
         !build(shadowProgram_, kShadowVertex, kShadowFragment,
-               {"uViewProj", "uDrop", "uDepth", "uInverseViewProj", "uViewport", "uShadowColor"}) ||
+               {"uViewProj", "uDrop", "uSlant", "uDepth", "uInverseViewProj", "uViewport", "uShadowColor"}) ||
         !build(particleProgram_, kParticleVertex, kParticleFragment, {"uViewProj", "uRight", "uUp"}) ||
         !build(textProgram_, kTextVertex, kTextFragment, {"uViewProj", "uAtlas"}))
         return false;
@@ -608,14 +618,24 @@ void Renderer::DrawMeshes(const RenderFrame& frame, const glm::mat4& viewProj, b
 
 void Renderer::DrawShadows(const RenderFrame& frame, const glm::mat4& viewProj) {
     const auto planes = FrustumPlanes(viewProj);
+    // Shadows fall along the main light, straight down without one; a low sun is held at a slant of 1.5.
+    glm::vec2 slant(0.0f);
+    const glm::vec3 d = frame.directionalLight.direction;
+    if (frame.hasDirectionalLight && d.y < 0.0f) {
+        slant = glm::vec2(d.x, d.z) / -d.y;
+        const float len = glm::length(slant);
+        if (len > 1.5f) slant *= 1.5f / len;
+    }
     instanceData_.clear();
     for (const RenderFrame::MeshItem& item : frame.meshes) {
         if (!item.blobShadow || !item.mesh) continue;
         const glm::vec3 centre(item.model[3]);
         const float radius = item.mesh->Radius() * MaxScale(item.model);
         if (radius <= 0.0f) continue;
-        const float reach = radius * (1.1f + kShadowDrop * 0.25f) + radius * kShadowDrop;
-        if (!SphereVisible(planes, centre - glm::vec3(0.0f, radius * kShadowDrop * 0.5f, 0.0f), reach)) continue;
+        const float half = radius * kShadowDrop * 0.5f;
+        const glm::vec3 middle = centre + glm::vec3(slant.x * half, -half, slant.y * half);
+        const float reach = radius * (1.3f + kShadowDrop * 0.3f) + half * (1.0f + glm::length(slant));
+        if (!SphereVisible(planes, middle, reach)) continue;
         instanceData_.insert(instanceData_.end(), {centre.x, centre.y, centre.z, radius});
     }
     if (instanceData_.empty()) return;
@@ -636,6 +656,7 @@ void Renderer::DrawShadows(const RenderFrame& frame, const glm::mat4& viewProj) 
     SetMat4(shadowProgram_["uInverseViewProj"], glm::inverse(viewProj));
     gl::Uniform2f(shadowProgram_["uViewport"], static_cast<float>(width_), static_cast<float>(height_));
     gl::Uniform1f(shadowProgram_["uDrop"], kShadowDrop);
+    gl::Uniform2f(shadowProgram_["uSlant"], slant.x, slant.y);
     gl::Uniform3f(shadowProgram_["uShadowColor"], frame.shadowColor.r, frame.shadowColor.g, frame.shadowColor.b);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, resolveDepth_);

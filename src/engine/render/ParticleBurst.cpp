@@ -1,0 +1,23 @@
+#include "engine/render/ParticleBurst.h"
+
+#include "engine/render/RenderRegistry.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+ParticleBurst::~ParticleBurst() { RenderRegistry<ParticleBurst>::Remove(this); }
+
+void ParticleBurst::OnEnable() {
+    RenderRegistry<ParticleBurst>::Add(this);
+    if (playOnEnable_) emitter_.Play();
+}
+
+void ParticleBurst::OnDisable() {
+    RenderRegistry<ParticleBurst>::Remove(this);
+    emitter_.Stop(true);
+}
+
+void ParticleBurst::OnFrame() { emitter_.Step(Time::deltaTime(), transform().LocalToWorld()); }
+
+}  // namespace engine
