@@ -42,8 +42,9 @@ public:
 
     void SwapBuffers();
     void SetSwapInterval(int interval);
-    // Framebuffer size in pixels.
+    // Framebuffer size in pixels, and the window's size in the units of its mouse events.
     glm::ivec2 DrawableSize() const;
+    glm::ivec2 Size() const;
     bool Offscreen() const { return offscreen_; }
     std::string_view DriverName() const { return driver_; }
     SDL_Window* Handle() const { return window_; }
