@@ -131,8 +131,8 @@ TEST(PhysicsWorldTest, TriggerEnterOnceAndStayEachStep) {
     Recorder rec(world);
     PhysicsBody& gate = world.CreateBody(Block({0, 0, 0}, {1, 1, 1}, true));
     PhysicsBody& ball = world.CreateBody(Ball({-2, 0, 0}));
-    gate.listener = &rec;
-    ball.listener = &rec;
+    gate.SetListener(&rec);
+    ball.SetListener(&rec);
     ball.SetVelocity({2.5f, 0, 0});  // 0.05 per step
     int insideSteps = 0;
     for (int i = 0; i < 80; ++i) {
@@ -161,7 +161,7 @@ TEST(PhysicsWorldTest, ReenterAfterSwitchingOn) {
     Recorder rec(world);
     PhysicsBody& zone = world.CreateBody(Block({0, 0, 0}, {2, 2, 2}, true));
     PhysicsBody& ball = world.CreateBody(Ball({0, 0, 0}));
-    ball.listener = &rec;
+    ball.SetListener(&rec);
     world.Step();
     EXPECT_EQ(rec.Count(ContactKind::TriggerEnter), 1);
     world.Step();
@@ -195,8 +195,8 @@ TEST(PhysicsWorldTest, CollisionEnterOnStaticBumper) {
     Recorder rec(world);
     PhysicsBody& bumper = world.CreateBody(Block({2, 0, 0}, {1, 1, 1}));
     PhysicsBody& ball = world.CreateBody(Ball({0, 0, 0}));
-    bumper.listener = &rec;
-    ball.listener = &rec;
+    bumper.SetListener(&rec);
+    ball.SetListener(&rec);
     ball.SetVelocity({5, 0, 0});
     for (int i = 0; i < 50; ++i) world.Step();
     EXPECT_EQ(rec.Count(ContactKind::CollisionEnter, &bumper), 1);
@@ -212,7 +212,7 @@ TEST(PhysicsWorldTest, RestingBallEntersOnceAndNeverSleeps) {
     Recorder rec(world);
     world.CreateBody(Block({0, -0.5f, 0}, {20, 1, 20}));
     PhysicsBody& ball = world.CreateBody(Ball({0, 0.3f, 0}));
-    ball.listener = &rec;
+    ball.SetListener(&rec);
     for (int i = 0; i < 300; ++i) world.Step();  // 6 s, past Bullet's sleeping time
     EXPECT_EQ(rec.Count(ContactKind::CollisionEnter), 1);
     EXPECT_NEAR(ball.position().y, 0.25f, 0.02f);
@@ -263,8 +263,8 @@ TEST(PhysicsWorldTest, FastBallEntersThinTrigger) {
         const bool vertical = c.velocity.y != 0.0f;
         PhysicsBody& gate = world.CreateBody(Block({0, 0, 0}, vertical ? glm::vec3(1, 0.02f, 1) : glm::vec3(1, 1, 0.02f), true));
         PhysicsBody& ball = world.CreateBody(Ball(c.start, 0.1f));
-        gate.listener = &rec;
-        ball.listener = &rec;
+        gate.SetListener(&rec);
+        ball.SetListener(&rec);
         ball.SetVelocity(c.velocity);
         for (int i = 0; i < 10; ++i) world.Step();
         EXPECT_EQ(rec.Count(ContactKind::TriggerEnter, &ball), 1) << c.velocity.x << "," << c.velocity.y;
@@ -274,7 +274,7 @@ TEST(PhysicsWorldTest, FastBallEntersThinTrigger) {
     // A fast ball that misses the trigger is not reported.
     PhysicsWorld world(NoGravity());
     Recorder rec(world);
-    world.CreateBody(Block({0, 0, 0}, {1, 1, 0.02f}, true)).listener = &rec;
+    world.CreateBody(Block({0, 0, 0}, {1, 1, 0.02f}, true)).SetListener(&rec);
     PhysicsBody& ball = world.CreateBody(Ball({2, 0, -3}, 0.1f));
     ball.SetVelocity({0, 0, 200});
     for (int i = 0; i < 10; ++i) world.Step();
@@ -296,7 +296,7 @@ TEST(PhysicsWorldTest, TeleportKeepsVelocity) {
     Recorder rec(world);
     PhysicsBody& ball = world.CreateBody(Ball({0, 0, 0}));
     world.CreateBody(Block({0, 0, 5}, {1, 1, 1}, true));
-    ball.listener = &rec;
+    ball.SetListener(&rec);
     ball.SetVelocity({0, 0, 3});
     world.Step();
     // Jumping over a trigger is not a pass.
@@ -337,11 +337,11 @@ TEST(PhysicsWorldTest, ListenersMayDestroyBodiesDuringDispatch) {
     std::vector<PhysicsBody*> balls;
     for (int i = 0; i < 5; ++i) {
         balls.push_back(&world.CreateBody(Ball({-1.0f + 0.5f * i, 0, 0}, 0.1f)));
-        balls.back()->listener = &rec;
+        balls.back()->SetListener(&rec);
     }
     // Entered the world after the balls, so each ball hears of a contact before the zone does.
     PhysicsBody& zone = world.CreateBody(Block({0, 0, 0}, {4, 4, 4}, true));
-    zone.listener = &rec;
+    zone.SetListener(&rec);
     // The zone destroys every ball it meets; ball 0 switches ball 1 off when it enters.
     rec.onContact = [&](ContactKind, PhysicsBody& self, PhysicsBody& other) {
         if (&self == &zone) world.DestroyBody(other);

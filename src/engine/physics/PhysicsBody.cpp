@@ -26,9 +26,9 @@ float MaxAbs(glm::vec3 s) { return std::max({std::fabs(s.x), std::fabs(s.y), std
 }  // namespace
 
 PhysicsBody::PhysicsBody(PhysicsWorld& world, const Desc& desc)
-    : listener(desc.listener),
-      userData(desc.userData),
+    : userData(desc.userData),
       world_(world),
+      listener_(desc.listener),
       kind_(desc.kind),
       trigger_(desc.trigger),
       mass_(desc.kind == Kind::Dynamic ? std::max(desc.mass, kMinMass) : 0.0f),
@@ -38,6 +38,8 @@ PhysicsBody::PhysicsBody(PhysicsWorld& world, const Desc& desc)
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shapes_.empty() ? emptyShape_.get() : shapes_.back().get());
     body_ = std::make_unique<btRigidBody>(info);
     body_->setUserPointer(this);
+    body_->setUserIndex(0);                      // the serial while in the world
+    body_->setUserIndex2(listener_ ? 1 : 0);     // someone listens
     int flags = body_->getCollisionFlags();
     if (kind_ == Kind::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     if (trigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -138,6 +140,11 @@ void PhysicsBody::UpdateMassProperties() {
     } else {
         body_->setCcdMotionThreshold(0.0f);
     }
+}
+
+void PhysicsBody::SetListener(ContactListener* listener) {
+    listener_ = listener;
+    body_->setUserIndex2(listener_ ? 1 : 0);
 }
 
 void PhysicsBody::SetEnabled(bool enabled) {

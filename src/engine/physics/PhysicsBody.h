@@ -77,7 +77,8 @@ public:
     glm::vec3 scale() const { return scale_; }
     const std::vector<ShapePart>& parts() const { return parts_; }
 
-    ContactListener* listener = nullptr;
+    ContactListener* listener() const { return listener_; }
+    void SetListener(ContactListener* listener);
     void* userData = nullptr;
 
     btRigidBody& bullet() { return *body_; }
@@ -90,6 +91,7 @@ private:
     void UpdateMassProperties();
 
     PhysicsWorld& world_;
+    ContactListener* listener_ = nullptr;
     Kind kind_;
     bool trigger_;
     float mass_;

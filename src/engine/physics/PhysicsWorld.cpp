@@ -91,7 +91,8 @@ void PhysicsWorld::DestroyBody(PhysicsBody& body) {
 
 void PhysicsWorld::Enter(PhysicsBody& body) {
     body.serial_ = nextSerial_++;
-    if (nextSerial_ == 0) nextSerial_ = 1;
+    if (nextSerial_ > 0x7fffffffu) nextSerial_ = 1;  // kept in Bullet's int user index too
+    body.body_->setUserIndex(static_cast<int>(body.serial_));
     if (body.kind_ == PhysicsBody::Kind::Kinematic) {
         // A kinematic body appears where it is, without a motion from its old place.
         body.body_->setInterpolationWorldTransform(body.body_->getWorldTransform());
@@ -114,6 +115,7 @@ void PhysicsWorld::Leave(PhysicsBody& body) {
     RemoveFromBullet(body);
     body.inWorld_ = false;
     body.serial_ = 0;
+    body.body_->setUserIndex(0);
     std::vector<PhysicsBody*>* list = nullptr;
     if (body.kind_ == PhysicsBody::Kind::Dynamic)
         list = &dynamic_;
@@ -155,10 +157,14 @@ void PhysicsWorld::Step() {
     Dispatch();
 }
 
-void PhysicsWorld::AddCandidate(PhysicsBody* a, PhysicsBody* b, std::uint8_t flags) {
-    if (a->serial_ > b->serial_) std::swap(a, b);
-    const std::uint64_t key = (static_cast<std::uint64_t>(a->serial_) << 32) | b->serial_;
-    candidates_.push_back(Candidate{key, a, b, flags});
+// Reads only Bullet's objects: the serial is in the user index, the body in the user pointer.
+void PhysicsWorld::AddCandidate(const btCollisionObject* a, const btCollisionObject* b, std::uint8_t flags) {
+    if (a->getUserIndex() > b->getUserIndex()) std::swap(a, b);
+    const std::uint64_t key = (static_cast<std::uint64_t>(a->getUserIndex()) << 32) |
+                              static_cast<std::uint32_t>(b->getUserIndex());
+    if (!a->hasContactResponse() || !b->hasContactResponse()) flags |= 4;
+    candidates_.push_back(Candidate{key, static_cast<PhysicsBody*>(a->getUserPointer()),
+                                    static_cast<PhysicsBody*>(b->getUserPointer()), flags});
 }
 
 void PhysicsWorld::CollectContacts() {
@@ -168,9 +174,9 @@ void PhysicsWorld::CollectContacts() {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const int points = m->getNumContacts();
         if (points == 0) continue;
-        auto* a = static_cast<PhysicsBody*>(m->getBody0()->getUserPointer());
-        auto* b = static_cast<PhysicsBody*>(m->getBody1()->getUserPointer());
-        if (!a || !b || (!a->listener && !b->listener)) continue;
+        const btCollisionObject* a = m->getBody0();
+        const btCollisionObject* b = m->getBody1();
+        if (!(a->getUserIndex2() | b->getUserIndex2()) || !a->getUserPointer() || !b->getUserPointer()) continue;
         std::uint8_t flags = 1;
         for (int j = 0; j < points; ++j) {
             if (m->getContactPoint(j).getDistance() <= 0.0f) {
@@ -196,12 +202,14 @@ void PhysicsWorld::CollectContacts() {
         const bool before = prev != pairs_.end() && *prev == c.key;
         if ((flags & 2) || before) {
             nextPairs_.push_back(c.key);
-            const bool trigger = c.a->trigger_ || c.b->trigger_;
+            const bool trigger = (flags & 4) != 0;
+            const auto serialA = static_cast<std::uint32_t>(c.key >> 32);
+            const auto serialB = static_cast<std::uint32_t>(c.key);
             if (!before)
                 events_.push_back({trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter, c.a, c.b,
-                                   c.a->serial_, c.b->serial_});
+                                   serialA, serialB});
             else if (trigger)
-                events_.push_back({ContactKind::TriggerStay, c.a, c.b, c.a->serial_, c.b->serial_});
+                events_.push_back({ContactKind::TriggerStay, c.a, c.b, serialA, serialB});
         }
         i = j;
     }
@@ -222,14 +230,14 @@ void PhysicsWorld::SweepAgainstTriggers() {
         minA.setMin(minB);
         maxA.setMax(maxB);
         for (PhysicsBody* trigger : triggers_) {
-            if (!body->listener && !trigger->listener) continue;
+            if (!body->listener_ && !trigger->listener_) continue;
             const btBroadphaseProxy* proxy = trigger->body_->getBroadphaseHandle();
             if (!proxy || !AabbOverlap(minA, maxA, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
             AnyHit hit;
             btCollisionWorld::objectQuerySingle(body->sweepShape_, start, end, trigger->body_.get(),
                                                 trigger->body_->getCollisionShape(),
                                                 trigger->body_->getWorldTransform(), hit, 0.0f);
-            if (hit.hit) AddCandidate(body, trigger, 3);
+            if (hit.hit) AddCandidate(body->body_.get(), trigger->body_.get(), 3);
         }
     }
 }
@@ -239,8 +247,8 @@ void PhysicsWorld::Dispatch() {
     for (std::size_t i = 0; i < events_.size(); ++i) {
         const Event e = events_[i];
         auto live = [&e] { return e.a->serial_ == e.serialA && e.b->serial_ == e.serialB; };
-        if (live() && e.a->listener) e.a->listener->OnContact(e.kind, *e.a, *e.b);
-        if (live() && e.b->listener) e.b->listener->OnContact(e.kind, *e.b, *e.a);
+        if (live() && e.a->listener_) e.a->listener_->OnContact(e.kind, *e.a, *e.b);
+        if (live() && e.b->listener_) e.b->listener_->OnContact(e.kind, *e.b, *e.a);
     }
     dispatching_ = false;
     graveyard_.clear();

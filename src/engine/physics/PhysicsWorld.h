@@ -15,6 +15,7 @@ class btCollisionDispatcher;
 class btBroadphaseInterface;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
+class btCollisionObject;
 
 namespace engine {
 
@@ -75,10 +76,10 @@ public:
 private:
     friend class PhysicsBody;
     struct Candidate {
-        std::uint64_t key;
-        PhysicsBody* a;
+        std::uint64_t key;   // the two serials, lower first
+        PhysicsBody* a;      // the body with the lower serial
         PhysicsBody* b;
-        std::uint8_t flags;  // 1: has contact points, 2: touching
+        std::uint8_t flags;  // 1: has contact points, 2: touching, 4: a trigger pair
     };
     struct Event {
         ContactKind kind;
@@ -94,7 +95,7 @@ private:
     void RemoveFromBullet(PhysicsBody& body);
     void CollectContacts();
     void SweepAgainstTriggers();
-    void AddCandidate(PhysicsBody* a, PhysicsBody* b, std::uint8_t flags);
+    void AddCandidate(const btCollisionObject* a, const btCollisionObject* b, std::uint8_t flags);
     void Dispatch();
 
     PhysicsSettings settings_;
