@@ -1,10 +1,14 @@
 #include "core/GameWatcher.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "core/SaveLoader.h"
 #include "engine/math/Saturate.h"
 #include "engine/time/Time.h"
+#include "field/BallGeneratorManager.h"
+#include "field/IslandManager.h"
+#include "progression/BaseUpgradeManager.h"
 
 using engine::Task;
 
@@ -14,6 +18,14 @@ SaveLoader& Loader() {
     SaveLoader* loader = SaveLoader::Inst();
     if (!loader) throw std::runtime_error("wallet: no save loader in the scene");
     return *loader;
+}
+
+// A manager the start-up sequence calls; its absence ends the sequence at that step.
+template <typename T>
+T& Required(const char* name) {
+    T* manager = T::Inst();
+    if (!manager) throw std::runtime_error(std::string("start-up: no ") + name + " in the scene");
+    return *manager;
 }
 
 }  // namespace
@@ -29,10 +41,10 @@ Task<> GameWatcher::Initialize() {
     coin_ = record.coin;
     gem_ = record.gem;
 
-    // Islands, their gimmicks, gates and spikes, then the mini-islands, come up from the record:
-    //   IslandManager::Inst()->Initialize();          (not awaited; wired in with the island manager)
-    // Every generator comes up from its saved levels:
-    //   BallGeneratorManager::Inst()->Initialize();   (not awaited; wired in with the generator manager)
+    // Islands, their gimmicks, gates and spikes, then the mini-islands, come up from the record; then every
+    // generator from its saved levels. Neither is awaited: each runs until its own first wait.
+    Required<IslandManager>("IslandManager").Initialize();
+    Required<BallGeneratorManager>("BallGeneratorManager").Initialize();
     // The first special-offer countdown starts:
     //   SpecialOfferManager::Inst()->Init();          (wired in with the special offers)
     // The header counters count to the saved balances at once:
@@ -83,10 +95,7 @@ Task<> GameWatcher::Set_CoinAndGem(std::int64_t _deltaCoin, std::int32_t _deltaG
 }
 
 void GameWatcher::Set_TimeScale_Init() {
-    // The game-speed rate of the base upgrades, 1 until they are in:
-    //   BaseUpgradeManager::Inst()->param_gameTimerRate   (wired in with the base upgrades)
-    const float param_gameTimerRate = 1.0f;
-    engine::Time::SetTimeScale(param_gameTimerRate);
+    engine::Time::SetTimeScale(Required<BaseUpgradeManager>("BaseUpgradeManager").param_gameTimerRate);
 }
 
 void GameWatcher::Set_TimeScale_Zero() { engine::Time::SetTimeScale(0.0f); }

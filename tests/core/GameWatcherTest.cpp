@@ -1,0 +1,239 @@
+#include "core/GameWatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "SaveTestScene.h"
+#include "core/SaveDataJson.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "field/BallGeneratorManager.h"
+#include "field/IslandManager.h"
+#include "progression/BaseUpgradeManager.h"
+
+using engine::Task;
+
+namespace {
+
+constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
+constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
+
+std::string Record(std::int64_t coin, std::int32_t gem) {
+    SaveData d;
+    d.coin = coin;
+    d.gem = gem;
+    d.lastSaveDate = "-8584975396854775808";
+    return SaveDataJson::ToText(d);
+}
+
+// The wallet with the play-field managers that its start-up calls (empty: no islands, no generators).
+GameWatcher& AddWallet(engine::Scene& scene) {
+    scene.CreateObject("IslandManager").AddComponent<IslandManager>();
+    scene.CreateObject("BallGeneratorManager").AddComponent<BallGeneratorManager>();
+    return scene.CreateObject("GameWatcher").AddComponent<GameWatcher>();
+}
+
+class GameWatcherTest : public SaveTestScene {
+protected:
+    // A scene with a stored balance, run until the wallet holds it.
+    void StartWallet(std::int64_t coin = 100, std::int32_t gem = 5) {
+        store->Seed("key_playerSaveData", Record(coin, gem));
+        StartIdle([&](engine::Scene& scene) {
+            wallet = &AddWallet(scene);
+            wallet->event_coinMod.AddListener([this] { ++events; });
+        });
+        Frame();
+        ASSERT_EQ(wallet->coin(), coin);
+    }
+    std::size_t Writes() { return store->RecordWrites().size(); }
+
+    GameWatcher* wallet = nullptr;
+    int events = 0;
+};
+
+}  // namespace
+
+TEST_F(GameWatcherTest, StartUpWaitsThroughTheLoadHoldThenCopiesTheBalances) {
+    store->Seed("key_playerSaveData", Record(100, 5));
+    Start([&](engine::Scene& scene) { wallet = &AddWallet(scene); });
+    int waiting = 0;
+    for (Frame(0.001f); !Idling(); Frame(0.001f)) {
+        EXPECT_EQ(wallet->coin(), 0);
+        EXPECT_EQ(wallet->gem(), 0);
+        ASSERT_LT(++waiting, 50);
+    }
+    EXPECT_GE(waiting, 9);  // 10 ms of 1 ms frames
+    Frame(0.001f);
+    EXPECT_EQ(wallet->coin(), 100);
+    EXPECT_EQ(wallet->gem(), 5);
+    EXPECT_TRUE(store->RecordWrites().empty());  // copying saves nothing
+}
+
+TEST_F(GameWatcherTest, StartUpWaitsWhileTheNewRecordIsBeingWritten) {
+    Start([&](engine::Scene& scene) { wallet = &AddWallet(scene); });
+    Frame();
+    ASSERT_EQ(loader->currentState(), SaveLoader::state::Doing);
+    loader->saveData_loaded->coin = 50;  // would show if the wallet copied too early
+    int waiting = 0;
+    for (; !Idling(); Frame()) {
+        EXPECT_EQ(wallet->coin(), 0);
+        ASSERT_LT(++waiting, 10);
+    }
+    Frame();
+    EXPECT_EQ(wallet->coin(), 50);
+}
+
+TEST_F(GameWatcherTest, SetCoinThroughAClosedGateWritesNothingAndSignalsAtOnce) {
+    StartWallet();
+    const std::size_t writes = Writes();
+    Task<> t = wallet->Set_Coin(25, 0.0f);
+    EXPECT_TRUE(t.IsCompleted());
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(wallet->coin(), 125);
+    EXPECT_EQ(loader->Get_Coin(), 125);
+    Frames(3);
+    EXPECT_EQ(Writes(), writes);
+}
+
+TEST_F(GameWatcherTest, SetCoinThroughTheOpenGateSignalsAfterTheWrite) {
+    StartWallet();
+    Frames(40);  // past 5 s: the gate is open
+    Task<> t = wallet->Set_Coin(25, 0.0f);
+    EXPECT_EQ(wallet->coin(), 125);
+    EXPECT_EQ(events, 0);
+    ASSERT_GT(FramesUntil([&] { return t.IsCompleted(); }), 0);
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(SaveDataJson::FromText(store->Stored())->coin, 125);
+
+    wallet->Set_Coin(1, 0.0f);  // the gate closed again
+    EXPECT_EQ(events, 2);
+    Frames(3);
+    EXPECT_EQ(Writes(), 1u);
+}
+
+TEST_F(GameWatcherTest, ForcedCoinGemAndCombinedChangesSaveWithoutTheEvent) {
+    StartWallet();
+    struct Case {
+        const char* name;
+        std::function<Task<>()> change;
+        std::int64_t coin;
+        std::int32_t gem;
+    };
+    const Case cases[] = {
+        {"forced coin", [&] { return wallet->Set_Coin_ForceSave(-30, 1.0f); }, 70, 5},
+        {"gem", [&] { return wallet->Set_Gem(3, 0.0f); }, 70, 8},
+        {"coin and gem", [&] { return wallet->Set_CoinAndGem(10, -2, 0.0f); }, 80, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t writes = Writes();
+        Task<> t = c.change();
+        EXPECT_EQ(wallet->coin(), c.coin);  // at the call
+        EXPECT_EQ(wallet->gem(), c.gem);
+        ASSERT_GT(FramesUntil([&] { return t.IsCompleted(); }), 0);
+        EXPECT_EQ(Writes(), writes + 1);
+        const SaveData saved = *SaveDataJson::FromText(store->Stored());
+        EXPECT_EQ(saved.coin, c.coin);
+        EXPECT_EQ(saved.gem, c.gem);
+    }
+    EXPECT_EQ(events, 0);
+}
+
+TEST_F(GameWatcherTest, BalancesSaturateAndGemDeltasKeepTheirLow32Bits) {
+    struct Case {
+        const char* name;
+        std::int64_t startCoin;
+        std::int32_t startGem;
+        std::int64_t coinDelta;
+        std::int64_t gemDelta;
+        std::int64_t coin;
+        std::int32_t gem;
+    };
+    const Case cases[] = {
+        {"spend beyond the balance", 100, 5, -250, -9, -150, -4},
+        {"coin at the top", kMax64 - 10, 0, 11, 0, kMax64, 0},
+        {"coin at the bottom", kMin64 + 10, 0, -11, 0, kMin64, 0},
+        {"gem delta of 2^32 + 5", 0, 5, 0, (std::int64_t{1} << 32) + 5, 0, 10},
+        {"gem delta 0xFFFFFFFF is -1", 0, 5, 0, 0xFFFFFFFFLL, 0, 4},
+        {"gem at the top", 0, kMax32 - 1, 0, 2, 0, kMax32},
+        {"gem at the bottom", 0, kMin32 + 1, 0, -2, 0, kMin32},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWallet(c.startCoin, c.startGem);
+        wallet->Set_Coin(c.coinDelta, 0.0f);
+        wallet->Set_Gem(c.gemDelta, 0.0f);
+        EXPECT_EQ(wallet->coin(), c.coin);
+        EXPECT_EQ(wallet->gem(), c.gem);
+        ASSERT_GT(FramesUntil([&] { return Idling(); }), 0);
+        EXPECT_EQ(SaveDataJson::FromText(store->Stored())->gem, c.gem);
+        runtime.reset();
+    }
+}
+
+TEST_F(GameWatcherTest, ManyChangesInOneFrameAddUp) {
+    StartWallet(0, 0);
+    for (int i = 1; i <= 50; ++i) wallet->Set_Coin(i, 0.0f);
+    wallet->Set_Coin_ForceSave(-5, 0.0f);
+    EXPECT_EQ(wallet->coin(), 1270);
+    EXPECT_EQ(events, 50);
+    ASSERT_GT(FramesUntil([&] { return Idling(); }), 0);
+    EXPECT_EQ(SaveDataJson::FromText(store->Stored())->coin, 1270);
+}
+
+TEST_F(GameWatcherTest, StartUpBringsUpThePlayFieldFromTheRecord) {
+    store->Seed("key_playerSaveData", R"({"coin":7,"ballDesignIndex":3})");
+    BallGeneratorManager* generators = nullptr;
+    StartIdle([&](engine::Scene& scene) {
+        wallet = &AddWallet(scene);
+        generators = scene.FindComponent<BallGeneratorManager>();
+    });
+    Frame();
+    EXPECT_EQ(wallet->coin(), 7);
+    EXPECT_EQ(generators->selectBallMaterialIndex(), 3);  // its start-up read the record
+}
+
+TEST_F(GameWatcherTest, StartUpEndsAtAMissingManager) {
+    store->Seed("key_playerSaveData", R"({"coin":7,"ballDesignIndex":3})");
+    BallGeneratorManager* generators = nullptr;
+    engine::LogCapture log;
+    StartIdle([&](engine::Scene& scene) {
+        generators = &scene.CreateObject("BallGeneratorManager").AddComponent<BallGeneratorManager>();
+        wallet = &scene.CreateObject("GameWatcher").AddComponent<GameWatcher>();
+    });
+    Frame();
+    EXPECT_EQ(wallet->coin(), 7);  // copied before the islands' step
+    EXPECT_TRUE(log.Contains("no IslandManager"));
+    EXPECT_EQ(generators->selectBallMaterialIndex(), 0);  // never reached
+}
+
+TEST_F(GameWatcherTest, TimeScaleFollowsTheGameSpeedUpgrade) {
+    engine::LogCapture quiet;  // the base upgrades find no master data here
+    BaseUpgradeManager* upgrades = nullptr;
+    StartIdle([&](engine::Scene& scene) {
+        wallet = &AddWallet(scene);
+        upgrades = &scene.CreateObject("BaseUpgradeManager").AddComponent<BaseUpgradeManager>();
+    });
+    upgrades->param_gameTimerRate = 2.0f;
+    wallet->Set_TimeScale_Init();
+    EXPECT_EQ(engine::Time::timeScale(), 2.0f);
+    wallet->Set_TimeScale_Zero();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    wallet->Set_TimeScale_Init();
+    EXPECT_EQ(engine::Time::timeScale(), 2.0f);
+}
+
+TEST_F(GameWatcherTest, ASecondWalletRemovesItsOwnComponent) {
+    GameWatcher* second = nullptr;
+    Start([&](engine::Scene& scene) {
+        wallet = &AddWallet(scene);
+        second = &scene.CreateObject("Other").AddComponent<GameWatcher>();
+    });
+    EXPECT_EQ(GameWatcher::Inst(), wallet);
+    EXPECT_FALSE(second->IsAlive());
+    EXPECT_TRUE(engine::Ref<engine::SceneObject>(second->object()).get() != nullptr);
+}
