@@ -3,8 +3,10 @@
 //   snapshot SECONDS OUT.png [WIDTHxHEIGHT]
 #include "engine/app/Runtime.h"
 #include "engine/app/Window.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/math/Saturate.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -235,6 +238,12 @@ int main(int argc, char** argv) {
     const int frames = engine::SaturateCast<int>(seconds / kFrameDelta + 0.5);
     {
         engine::Runtime runtime;
+        engine::PhysicsSystem physics(runtime);
+        engine::InputSystem input(runtime);
+        input.screenRay = [](glm::vec2 screen) -> std::optional<engine::Ray> {
+            if (engine::Camera* camera = engine::Camera::Main()) return camera->ScreenPointToRay(screen);
+            return std::nullopt;
+        };
         engine::SceneRenderer sceneRenderer(*renderer, window.get());
         sceneRenderer.Attach(runtime);
         // Only the last frame is drawn: the run goes as fast as the game logic allows.

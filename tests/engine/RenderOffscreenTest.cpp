@@ -121,5 +121,169 @@ TEST_F(RenderOffscreenTest, EachPrimitiveRendersAndWritesPng) {
     }
 }
 
+// Mean colour of a square of pixels around (x, y), y from the top.
+glm::vec4 Mean(const Image& image, int cx, int cy, int half = 3) {
+    glm::vec4 sum(0.0f);
+    int n = 0;
+    for (int y = cy - half; y <= cy + half; ++y)
+        for (int x = cx - half; x <= cx + half; ++x, ++n) sum += image.At(x, y);
+    return sum / static_cast<float>(n);
+}
+
+float Brightness(glm::vec4 c) { return (c.r + c.g + c.b) / 3.0f; }
+
+// Screen pixel of a world point, y from the top as in Image.
+glm::ivec2 PixelOf(const RenderFrame& f, glm::vec3 world) {
+    const glm::vec3 s = f.camera.WorldToScreen(world, glm::vec2(kWidth, kHeight));
+    return {static_cast<int>(s.x), kHeight - 1 - static_cast<int>(s.y)};
+}
+
+TEST_F(RenderOffscreenTest, ManyBallsOfOneMeshAreOneDraw) {
+    RenderFrame f = BaseFrame();
+    f.camera.position = glm::vec3(0, 30, -30);
+    f.camera.rotation = CameraView::LookRotation(f.camera.position, glm::vec3(0.0f));
+    std::vector<Material> materials(6);
+    for (std::size_t i = 0; i < materials.size(); ++i)
+        materials[i].color = glm::vec4(0.2f + 0.13f * static_cast<float>(i), 0.5f, 0.9f - 0.1f * static_cast<float>(i), 1.0f);
+    const Mesh* sphere = Primitives::Shared(Primitives::Shape::Sphere).get();
+    for (int i = 0; i < 2000; ++i) {
+        const glm::vec3 p(static_cast<float>(i % 50) * 0.4f - 10.0f, 0.0f, static_cast<float>(i / 50) * 0.4f - 8.0f);
+        f.meshes.push_back({sphere, glm::scale(glm::translate(glm::mat4(1.0f), p), glm::vec3(0.35f)),
+                            &materials[static_cast<std::size_t>(i) % materials.size()], true});
+    }
+    const Image image = Draw(f);
+    const Renderer::Stats& stats = renderer_->LastStats();
+    EXPECT_EQ(stats.meshInstances + stats.culled, 2000);
+    EXPECT_GT(stats.meshInstances, 1000);
+    // Instanced: one draw per detail level of the sphere in use and one for all shadows, not 2000.
+    EXPECT_LE(stats.drawCalls, 4);
+    EXPECT_GT(stats.shadows, 1000);
+    EXPECT_GT(PixelsUnlike(image, f.camera.background), kWidth * kHeight / 10);
+    image.WritePng(OutPath("balls-2000.png"));
+}
+
+TEST_F(RenderOffscreenTest, OutsideTheViewIsCulled) {
+    RenderFrame f = BaseFrame();
+    Material m;
+    f.meshes.push_back({Primitives::Shared(Primitives::Shape::Box).get(), glm::translate(glm::mat4(1.0f), {0, 0, -20}), &m});
+    const Image image = Draw(f);
+    EXPECT_EQ(renderer_->LastStats().culled, 1);
+    EXPECT_EQ(PixelsUnlike(image, f.camera.background), 0);
+}
+
+TEST_F(RenderOffscreenTest, LightsEmissionAndShadowsChangeThePixels) {
+    // A grey floor seen from above, probed at one spot under each variation.
+    Material floor;
+    floor.color = glm::vec4(0.6f, 0.6f, 0.6f, 1.0f);
+    floor.specular = 0.0f;
+    floor.rim = 0.0f;
+    auto frame = [&] {
+        RenderFrame f = BaseFrame();
+        f.camera.position = glm::vec3(0, 8, -0.01f);
+        f.camera.rotation = CameraView::LookRotation(f.camera.position, glm::vec3(0.0f));
+        f.directionalLight.direction = glm::vec3(0, -1, 0);
+        f.meshes.push_back({Primitives::Shared(Primitives::Shape::Plane).get(),
+                            glm::scale(glm::mat4(1.0f), glm::vec3(20.0f)), &floor});
+        return f;
+    };
+    const glm::vec3 spot(1.2f, 0.0f, 0.0f);
+    RenderFrame plainFrame = frame();
+    const glm::ivec2 px = PixelOf(plainFrame, spot);
+    const float plain = Brightness(Mean(Draw(plainFrame), px.x, px.y));
+
+    RenderFrame lamp = frame();
+    lamp.pointLights.push_back({spot + glm::vec3(0, 0.5f, 0), glm::vec3(1.0f, 0.6f, 0.2f), 1.0f, 3.0f});
+    const glm::vec4 lit = Mean(Draw(lamp), px.x, px.y);
+    EXPECT_GT(Brightness(lit), plain + 0.05f) << "a lamp brightens what is in range";
+    EXPECT_GT(lit.r, lit.b + 0.05f) << "in the lamp's colour";
+
+    RenderFrame far = lamp;
+    far.pointLights[0].range = 0.3f;
+    EXPECT_NEAR(Brightness(Mean(Draw(far), px.x, px.y)), plain, 0.02f) << "out of range adds nothing";
+
+    RenderFrame dim = frame();
+    dim.directionalLight.intensity = 0.2f;
+    EXPECT_LT(Brightness(Mean(Draw(dim), px.x, px.y)), plain - 0.1f) << "the main light's intensity counts";
+
+    RenderFrame ball = frame();
+    Material white;
+    ball.meshes.push_back({Primitives::Shared(Primitives::Shape::Sphere).get(),
+                           glm::scale(glm::translate(glm::mat4(1.0f), spot + glm::vec3(0, 0.6f, 0)), glm::vec3(0.5f)), &white,
+                           true});
+    // Just beside the ball, on the floor, the blob shadow darkens it.
+    const glm::ivec2 beside = PixelOf(ball, spot - glm::vec3(0.3f, 0.0f, 0.0f));
+    const float unshadowed = Brightness(Mean(Draw(plainFrame), beside.x, beside.y, 1));
+    const float shadowed = Brightness(Mean(Draw(ball), beside.x, beside.y, 1));
+    EXPECT_LT(shadowed, unshadowed - 0.05f);
+    ball.meshes[1].blobShadow = false;
+    EXPECT_NEAR(Brightness(Mean(Draw(ball), beside.x, beside.y, 1)), unshadowed, 0.02f);
+
+    RenderFrame glow = frame();
+    Material bulb;
+    bulb.color = glm::vec4(0.2f, 0.2f, 0.2f, 1.0f);
+    bulb.emissive = glm::vec3(0.8f, 0.7f, 0.3f);
+    glow.meshes.push_back({Primitives::Shared(Primitives::Shape::Sphere).get(),
+                           glm::translate(glm::mat4(1.0f), spot + glm::vec3(0, 0.6f, 0)), &bulb});
+    glow.directionalLight.intensity = 0.0f;
+    const glm::vec4 bright = Mean(Draw(glow), px.x, px.y, 1);
+    EXPECT_GT(bright.r, 0.75f) << "emission shows without any light";
+}
+
+TEST_F(RenderOffscreenTest, SeeThroughSurfaceBlendsWithWhatIsBehind) {
+    Material back, glass;
+    back.color = glm::vec4(0.9f, 0.1f, 0.1f, 1.0f);
+    glass.color = glm::vec4(0.1f, 0.1f, 0.9f, 0.5f);
+    RenderFrame f = BaseFrame();
+    f.meshes.push_back({Primitives::Shared(Primitives::Shape::Box).get(), glm::translate(glm::mat4(1.0f), {0, 0, 1}), &back});
+    f.meshes.push_back({Primitives::Shared(Primitives::Shape::Box).get(), glm::translate(glm::mat4(1.0f), {0, 0.5f, -1.5f}), &glass});
+    const glm::ivec2 px = PixelOf(f, {0, 0.5f, -1.5f});
+    const glm::vec4 c = Mean(Draw(f), px.x, px.y, 1);
+    EXPECT_GT(c.r, 0.15f);
+    EXPECT_GT(c.b, 0.15f);
+}
+
+TEST_F(RenderOffscreenTest, TextAndParticlesDraw) {
+    RenderFrame f = BaseFrame();
+    RenderFrame::Text label;
+    label.text = "x2";
+    label.position = glm::vec3(0, 1, 0);
+    label.size = 1.0f;
+    f.texts.push_back(label);
+    Image image = Draw(f);
+    EXPECT_GT(renderer_->LastStats().glyphs, 1);
+    const int textPixels = PixelsUnlike(image, f.camera.background);
+    EXPECT_GT(textPixels, 200);
+    image.WritePng(OutPath("text.png"));
+
+    f.texts.clear();
+    for (int i = 0; i < 50; ++i)
+        f.particles.push_back({glm::vec3(static_cast<float>(i % 10) * 0.3f - 1.5f, static_cast<float>(i / 10) * 0.3f, 0.0f),
+                               0.2f, glm::vec4(1.0f, 0.9f, 0.2f, 1.0f)});
+    image = Draw(f);
+    EXPECT_EQ(renderer_->LastStats().particles, 50);
+    EXPECT_GT(PixelsUnlike(image, f.camera.background), 50 * 20);
+}
+
+TEST_F(RenderOffscreenTest, TargetFollowsTheRequestedSize) {
+    RenderFrame f = BaseFrame();
+    renderer_->Render(f, 100, 60);
+    Image image = renderer_->ReadPixels();
+    EXPECT_EQ(image.Width(), 100);
+    EXPECT_EQ(image.Height(), 60);
+    renderer_->Render(f, kWidth, kHeight);
+    EXPECT_EQ(renderer_->ReadPixels().Width(), kWidth);
+}
+
+TEST(RenderWindowTest, NoDisplayOnlyWhenSdlFellBackByItself) {
+    const struct {
+        const char* driver;
+        bool offscreenRequested;
+        bool noDisplay;
+    } cases[] = {{"x11", false, false},       {"wayland", false, false},  {"offscreen", false, true},
+                 {"dummy", false, true},      {"offscreen", true, false}, {"x11", true, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Window::NoDisplay(c.driver, c.offscreenRequested), c.noDisplay) << c.driver << " " << c.offscreenRequested;
+}
+
 }  // namespace
 }  // namespace engine

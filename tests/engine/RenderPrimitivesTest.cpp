@@ -74,6 +74,24 @@ TEST(RenderPrimitivesTest, SharedShapesAreTheSameMesh) {
     EXPECT_NE(Primitives::Shared(Primitives::Shape::Sphere)->Id(), Primitives::Shared(Primitives::Shape::Box)->Id());
 }
 
+TEST(RenderPrimitivesTest, SphereIsSimplerWhenSmallOnScreen) {
+    const MeshPtr sphere = Primitives::Sphere(0.5f);
+    const struct {
+        float pixels;
+        std::size_t maxTriangles;
+        std::size_t minTriangles;
+    } cases[] = {{500.0f, 100000, 700}, {64.0f, 100000, 700}, {40.0f, 300, 150}, {10.0f, 120, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pixels);
+        const Mesh& m = sphere->ForPixels(c.pixels);
+        EXPECT_LE(m.Indices().size() / 3, c.maxTriangles);
+        EXPECT_GE(m.Indices().size() / 3, c.minTriangles);
+        EXPECT_NEAR(m.Radius(), 0.5f, 1e-5f);
+    }
+    const MeshPtr box = Primitives::Box();
+    EXPECT_EQ(&box->ForPixels(1.0f), box.get()) << "no simpler mesh: always itself";
+}
+
 TEST(RenderPrimitivesTest, DestroyedMeshIsReported) {
     Mesh::TakeReleasedIds();
     std::uint64_t id = 0;

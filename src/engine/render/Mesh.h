@@ -31,6 +31,19 @@ public:
     // Largest distance of a vertex from the local origin.
     float Radius() const { return radius_; }
 
+    // A simpler mesh drawn instead when this one covers fewer than `belowPixels` pixels across the
+    // screen (set by whoever makes the mesh, before it is shared). Chains: the simpler one may have its own.
+    void SetSimpler(std::shared_ptr<const Mesh> simpler, float belowPixels) {
+        simpler_ = std::move(simpler);
+        simplerBelowPixels_ = belowPixels;
+    }
+    // The mesh to draw at a size on screen, in pixels across.
+    const Mesh& ForPixels(float pixels) const {
+        const Mesh* m = this;
+        while (m->simpler_ && pixels < m->simplerBelowPixels_) m = m->simpler_.get();
+        return *m;
+    }
+
     // Ids of meshes destroyed since the last call (the renderer frees their GPU copies).
     static std::vector<std::uint64_t> TakeReleasedIds();
 
@@ -42,6 +55,8 @@ private:
     glm::vec3 min_{0.0f};
     glm::vec3 max_{0.0f};
     float radius_ = 0.0f;
+    std::shared_ptr<const Mesh> simpler_;
+    float simplerBelowPixels_ = 0.0f;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

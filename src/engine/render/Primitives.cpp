@@ -70,9 +70,26 @@ MeshPtr Primitives::Box(glm::vec3 size) {
     return b.Finish("Box");
 }
 
+namespace {
+MeshPtr UvSphere(float radius, int segments, int rings);
+}
+
 MeshPtr Primitives::Sphere(float radius, int segments, int rings) {
     segments = std::max(segments, 3);
     rings = std::max(rings, 2);
+    auto full = std::const_pointer_cast<Mesh>(UvSphere(radius, segments, rings));
+    if (segments > 14) {
+        auto middle = std::const_pointer_cast<Mesh>(UvSphere(radius, 14, 10));
+        if (segments > 8) middle->SetSimpler(UvSphere(radius, 8, 6), 24.0f);
+        full->SetSimpler(std::move(middle), 64.0f);
+    } else if (segments > 8) {
+        full->SetSimpler(UvSphere(radius, 8, 6), 24.0f);
+    }
+    return full;
+}
+
+namespace {
+MeshPtr UvSphere(float radius, int segments, int rings) {
     Builder b;
     for (int r = 0; r <= rings; ++r) {
         const float phi = kPi * static_cast<float>(r) / static_cast<float>(rings);
@@ -90,6 +107,7 @@ MeshPtr Primitives::Sphere(float radius, int segments, int rings) {
         }
     return b.Finish("Sphere");
 }
+}  // namespace
 
 MeshPtr Primitives::Cylinder(float radius, float height, int segments) {
     segments = std::max(segments, 3);

@@ -13,7 +13,7 @@ public:
 
     // Box with the given edge lengths.
     static MeshPtr Box(glm::vec3 size = glm::vec3(1.0f));
-    // UV sphere.
+    // UV sphere. Small on screen it is drawn with fewer segments (below 64 and 24 pixels across).
     static MeshPtr Sphere(float radius = 0.5f, int segments = 24, int rings = 16);
     // Upright cylinder along y from -height/2 to +height/2.
     static MeshPtr Cylinder(float radius = 0.5f, float height = 1.0f, int segments = 24);

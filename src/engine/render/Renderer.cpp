@@ -557,7 +557,11 @@ void Renderer::SetLightUniforms(const RenderFrame& frame) {
 void Renderer::DrawMeshes(const RenderFrame& frame, const glm::mat4& viewProj, bool transparent) {
     const auto planes = FrustumPlanes(viewProj);
     const glm::mat4 view = frame.camera.View();
+    // Pixels across per world unit at depth 1.
+    const float pixelsPerUnit = static_cast<float>(height_) * 0.5f /
+                                std::tan(glm::radians(std::clamp(frame.camera.fieldOfView, 0.01f, 179.0f)) * 0.5f);
     order_.clear();
+    chosen_.assign(frame.meshes.size(), nullptr);
     std::vector<float> depth;
     if (transparent) depth.assign(frame.meshes.size(), 0.0f);
     for (std::uint32_t i = 0; i < frame.meshes.size(); ++i) {
@@ -567,20 +571,22 @@ void Renderer::DrawMeshes(const RenderFrame& frame, const glm::mat4& viewProj, b
         if ((m.color.a < 1.0f) != transparent) continue;
         if (m.color.a <= 0.0f) continue;
         const glm::vec3 centre(item.model[3]);
-        if (!SphereVisible(planes, centre, item.mesh->Radius() * MaxScale(item.model))) {
+        const float radius = item.mesh->Radius() * MaxScale(item.model);
+        if (!SphereVisible(planes, centre, radius)) {
             ++stats_.culled;
             continue;
         }
-        if (transparent) depth[i] = (view * glm::vec4(centre, 1.0f)).z;
+        const float z = (view * glm::vec4(centre, 1.0f)).z;
+        if (transparent) depth[i] = z;
+        chosen_[i] = z > 0.0f ? &item.mesh->ForPixels(2.0f * radius * pixelsPerUnit / z) : item.mesh;
         order_.push_back(i);
     }
     if (order_.empty()) return;
     if (transparent)
         std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) { return depth[a] > depth[b]; });
     else
-        std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-            return frame.meshes[a].mesh->Id() < frame.meshes[b].mesh->Id();
-        });
+        std::stable_sort(order_.begin(), order_.end(),
+                         [&](std::uint32_t a, std::uint32_t b) { return chosen_[a]->Id() < chosen_[b]->Id(); });
 
     instanceData_.resize(order_.size() * kMeshStride);
     float* out = instanceData_.data();
@@ -602,9 +608,9 @@ void Renderer::DrawMeshes(const RenderFrame& frame, const glm::mat4& viewProj, b
     SetMat4(meshProgram_["uViewProj"], viewProj);
     SetLightUniforms(frame);
     for (std::size_t start = 0; start < order_.size();) {
-        const Mesh* mesh = frame.meshes[order_[start]].mesh;
+        const Mesh* mesh = chosen_[order_[start]];
         std::size_t end = start + 1;
-        while (end < order_.size() && frame.meshes[order_[end]].mesh->Id() == mesh->Id()) ++end;
+        while (end < order_.size() && chosen_[order_[end]] == mesh) ++end;
         GpuMesh& g = MeshFor(*mesh);
         gl::BindVertexArray(g.vao);
         BindInstanceAttributes(start * kMeshStride * sizeof(float));

@@ -100,6 +100,7 @@ private:
     // Scratch kept between frames to avoid reallocations.
     std::vector<float> instanceData_;
     std::vector<std::uint32_t> order_;
+    std::vector<const Mesh*> chosen_;
 };
 
 }  // namespace engine
