@@ -13,7 +13,12 @@ float Exponent(int L) { return static_cast<float>(static_cast<std::int64_t>(L) -
 
 void StageBase::Initialize(int _level) { level = _level; }
 
-void StageBase::LevelUp(int _level) { level = _level; }
+void StageBase::LevelUp(int _level) {
+    level = _level;
+    if (!eff_Enhance) return;
+    if (eff_Enhance->isPlaying()) eff_Enhance->Stop();
+    eff_Enhance->Play();
+}
 
 std::string StageBase::GetParam(int) { return {}; }
 

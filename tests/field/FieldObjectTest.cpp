@@ -53,10 +53,10 @@ public:
     }
 };
 
-struct Field {
+struct PhysicsField {
     Runtime runtime;
     PhysicsSystem physics;
-    explicit Field(glm::vec3 gravity = {0.0f, 0.0f, 0.0f}) : physics(runtime, Settings(gravity)) {}
+    explicit PhysicsField(glm::vec3 gravity = {0.0f, 0.0f, 0.0f}) : physics(runtime, Settings(gravity)) {}
     static PhysicsSettings Settings(glm::vec3 g) {
         PhysicsSettings s;
         s.gravity = g;
@@ -118,7 +118,7 @@ BumperObject& MakeBumper(Scene& s, glm::vec3 at) {
 // ---- bumper -------------------------------------------------------------------------------------------
 
 TEST(FieldObjectBumper, KnocksABallAwayFromItsCentreAndSquashes) {
-    Field f({0.0f, -9.81f, 0.0f});
+    PhysicsField f({0.0f, -9.81f, 0.0f});
     BumperObject& bumper = MakeBumper(f.scene(), {0.0f, 0.0f, 0.0f});
     SceneObject& ball = MakeBody(f.scene(), "ball", {0.6f, 1.5f, 0.0f}, {}, true);
     auto& rec = *ball.GetComponent<TestBall>();
@@ -145,7 +145,7 @@ TEST(FieldObjectBumper, KnocksABallAwayFromItsCentreAndSquashes) {
 }
 
 TEST(FieldObjectBumper, IgnoresObjectsThatAreNotBalls) {
-    Field f({0.0f, -9.81f, 0.0f});
+    PhysicsField f({0.0f, -9.81f, 0.0f});
     BumperObject& bumper = MakeBumper(f.scene(), {0.0f, 0.0f, 0.0f});
     MakeBody(f.scene(), "crate", {0.0f, 1.5f, 0.0f}, {}, false);
     f.Steps(60);
@@ -154,7 +154,7 @@ TEST(FieldObjectBumper, IgnoresObjectsThatAreNotBalls) {
 }
 
 TEST(FieldObjectBumper, DeadCentreGivesNoKnockButSquashesAndEveryHitRestarts) {
-    Field f;
+    PhysicsField f;
     BumperObject& bumper = MakeBumper(f.scene(), {1.0f, 2.0f, 3.0f});
     f.Steps(1);
     auto [col, rec] = HandBall(f.scene(), {1.0f, 2.0f, 3.0f});
@@ -173,7 +173,7 @@ TEST(FieldObjectBumper, DeadCentreGivesNoKnockButSquashesAndEveryHitRestarts) {
 }
 
 TEST(FieldObjectBumper, ZeroSquashFactorIsReportedAndOnlyTheAnimationIsSkipped) {
-    Field f;
+    PhysicsField f;
     BumperObject& bumper = MakeBumper(f.scene(), {0.0f, 0.0f, 0.0f});
     bumper.animSize = 0.0f;
     f.Steps(1);
@@ -188,7 +188,7 @@ TEST(FieldObjectBumper, ZeroSquashFactorIsReportedAndOnlyTheAnimationIsSkipped) 
 // ---- force area, speed-up pad, warp -------------------------------------------------------------------
 
 TEST(FieldObjectForceArea, PushesEachStepOnlyWhileTheBallIsNoFasterThanItsRate) {
-    Field f;
+    PhysicsField f;
     auto& area = MakeTrigger<ForceArea>(f.scene(), "area", {0.0f, 0.0f, 0.0f}, {40.0f, 4.0f, 4.0f});
     area.forceVec = {0.5f, 0.0f, 0.0f};  // x rate 2: an impulse of 1 per step, cap 4 (speed 2)
     SceneObject& ball = MakeBody(f.scene(), "ball", {-15.0f, 0.0f, 0.0f}, {}, true);
@@ -219,7 +219,7 @@ TEST(FieldObjectForceArea, PushesEachStepOnlyWhileTheBallIsNoFasterThanItsRate) 
 }
 
 TEST(FieldObjectForceArea, LeavesOtherBodiesAlone) {
-    Field f;
+    PhysicsField f;
     auto& area = MakeTrigger<ForceArea>(f.scene(), "area", {0.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 4.0f});
     area.forceVec = {0.0f, 5.0f, 0.0f};
     SceneObject& crate = MakeBody(f.scene(), "crate", {0.0f, 0.0f, 0.0f}, {}, false);
@@ -228,7 +228,7 @@ TEST(FieldObjectForceArea, LeavesOtherBodiesAlone) {
 }
 
 TEST(FieldObjectSpeedPad, MultipliesOncePerEntry) {
-    Field f;
+    PhysicsField f;
     MakeTrigger<SpeeupUPObject>(f.scene(), "pad1", {-2.0f, 0.0f, 0.0f}, {0.5f, 2.0f, 2.0f});
     auto& pad2 = MakeTrigger<SpeeupUPObject>(f.scene(), "pad2", {2.0f, 0.0f, 0.0f}, {0.5f, 2.0f, 2.0f});
     pad2.setSpeedRate = 1.5f;
@@ -251,7 +251,7 @@ TEST(FieldObjectSpeedPad, MultipliesOncePerEntry) {
 }
 
 TEST(FieldObjectSpeedPad, IgnoresOtherBodies) {
-    Field f;
+    PhysicsField f;
     MakeTrigger<SpeeupUPObject>(f.scene(), "pad", {0.0f, 0.0f, 0.0f}, {0.5f, 2.0f, 2.0f});
     SceneObject& crate = MakeBody(f.scene(), "crate", {-2.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, false);
     f.Steps(100);
@@ -259,7 +259,7 @@ TEST(FieldObjectSpeedPad, IgnoresOtherBodies) {
 }
 
 TEST(FieldObjectWarp, MovesAnyEnteringObjectAndKeepsItsVelocity) {
-    Field f;
+    PhysicsField f;
     auto& warp = MakeTrigger<WarpArea>(f.scene(), "warp", {0.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 2.0f});
     SceneObject& target = f.scene().CreateObject("exit");
     target.transform().SetPosition({50.0f, 10.0f, -5.0f});

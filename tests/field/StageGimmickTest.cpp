@@ -280,7 +280,8 @@ TEST(StageGimmick, IslandThreeWaitsThenRunsItsEighteenSecondCycle) {
     Island3 w(2.0f);
     w.g->Initialize(1);
     ASSERT_EQ(w.StepUntilMoving(), 8);  // 8 x 0.25 s reaches the wait of 2 s
-    // The cycle's first 0.25 s ran in the frame it started. Rows: cycle time, wall y, stage y, slider x.
+    // The cycle's first 0.25 s ran in the frame it started. Rows: cycle time, wall y (-1: mid-ease, not
+    // checked), stage y, slider x, stage yaw.
     struct Row {
         float at;
         float wall, stage, slider, yaw;
@@ -301,7 +302,9 @@ TEST(StageGimmick, IslandThreeWaitsThenRunsItsEighteenSecondCycle) {
             t += 0.25f;
         }
         EXPECT_TRUE(w.g->isMovingNow) << r.at;
-        if (r.wall >= 0.0f) EXPECT_NEAR(w.WallY(), r.wall, 1e-4f) << r.at;
+        if (r.wall >= 0.0f) {
+            EXPECT_NEAR(w.WallY(), r.wall, 1e-4f) << r.at;
+        }
         EXPECT_NEAR(w.StageY(), r.stage, 1e-4f) << r.at;
         EXPECT_NEAR(w.SliderX(), r.slider, 1e-4f) << r.at;
         EXPECT_NEAR(std::abs(YawDegrees(w.stage->transform().localRotation())), r.yaw, 0.05f) << r.at;
