@@ -1,0 +1,32 @@
+#pragma once
+
+namespace engine {
+
+// The pictures of the UI, all drawn by code (UiIcons).
+enum class UiIcon {
+    Coin,
+    Gem,
+    Generator,
+    Gate,
+    Island,
+    BoosterGenerate,  // faster spawning
+    BoosterValue,     // more coins per ball
+    BoosterSize,      // bigger balls
+    DayDial,
+    Sun,
+    Moon,
+    Star,
+    Lock,
+    Settings,
+    Shop,
+    Upgrade,
+    Close,
+    Plus,
+    Minus,
+    Video,  // a reward that comes with an ad
+    Ball,
+    Check,
+    Count
+};
+
+}  // namespace engine
