@@ -27,12 +27,8 @@ protected:
         renderer_ = Renderer::Create({}, &error).release();
         ASSERT_NE(renderer_, nullptr) << error;
     }
-    static void TearDownTestSuite() {
-        delete renderer_;
-        renderer_ = nullptr;
-        delete window_;
-        window_ = nullptr;
-    }
+    // The window and its GL context stay open to the end of the process: closing the context unloads
+    // Mesa's driver, whose few remaining allocations the leak checker then reports as ours.
 
     // A camera above and in front of the origin, looking at it.
     static RenderFrame BaseFrame() {
