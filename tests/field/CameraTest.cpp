@@ -207,18 +207,18 @@ TEST(CameraTest, DragDeltaAndUi) {
         glm::vec3 at;     // target after the frame
     } frames[] = {
         {Frame::Press, {100, 100}, false, {5, 0, 0}, {-0.1f, 0, 0}},  // the old delta moves it once more
-        {Frame::Move, {110, 120}, false, {10, 0, 20}, {-0.3f, 0, -0.5f}},
-        {Frame::None, {110, 120}, false, {0, 0, 0}, {-0.3f, 0, -0.5f}},
-        {Frame::Move, {140, 120}, true, {0, 0, 0}, {-0.3f, 0, -0.5f}},  // onto the UI: the last delta (0) stays
-        {Frame::Move, {150, 120}, false, {10, 0, 0}, {-0.5f, 0, -0.5f}},
-        {Frame::Move, {170, 120}, true, {10, 0, 0}, {-0.7f, 0, -0.5f}},  // keeps moving by the last delta
-        {Frame::None, {170, 120}, true, {10, 0, 0}, {-0.9f, 0, -0.5f}},
-        {Frame::Release, {170, 120}, true, {0, 0, 0}, {-0.9f, 0, -0.5f}},
-        {Frame::None, {170, 120}, false, {0, 0, 0}, {-0.9f, 0, -0.5f}},
+        {Frame::Move, {110, 120}, false, {10, 0, 20}, {-0.3f, 0, -0.4f}},
+        {Frame::None, {110, 120}, false, {0, 0, 0}, {-0.3f, 0, -0.4f}},
+        {Frame::Move, {140, 120}, true, {0, 0, 0}, {-0.3f, 0, -0.4f}},  // onto the UI: the last delta (0) stays
+        {Frame::Move, {150, 120}, false, {10, 0, 0}, {-0.5f, 0, -0.4f}},
+        {Frame::Move, {170, 120}, true, {10, 0, 0}, {-0.7f, 0, -0.4f}},  // keeps moving by the last delta
+        {Frame::None, {170, 120}, true, {10, 0, 0}, {-0.9f, 0, -0.4f}},
+        {Frame::Release, {170, 120}, true, {0, 0, 0}, {-0.9f, 0, -0.4f}},
+        {Frame::None, {170, 120}, false, {0, 0, 0}, {-0.9f, 0, -0.4f}},
         // A drag that starts over the UI moves nothing.
-        {Frame::Press, {300, 300}, true, {0, 0, 0}, {-0.9f, 0, -0.5f}},
-        {Frame::Move, {350, 300}, true, {0, 0, 0}, {-0.9f, 0, -0.5f}},
-        {Frame::Release, {350, 300}, true, {0, 0, 0}, {-0.9f, 0, -0.5f}},
+        {Frame::Press, {300, 300}, true, {0, 0, 0}, {-0.9f, 0, -0.4f}},
+        {Frame::Move, {350, 300}, true, {0, 0, 0}, {-0.9f, 0, -0.4f}},
+        {Frame::Release, {350, 300}, true, {0, 0, 0}, {-0.9f, 0, -0.4f}},
     };
     int i = 0;
     for (const Frame& f : frames) {
