@@ -90,8 +90,11 @@ Task<bool> StoreWriter::Submit(std::string key, std::optional<std::string> value
         queue_->pending.push_back(op);
     }
     detail::SubmitToWorker([queue = queue_, op] { queue->RunUpTo(op); });
-    // Resumes on the frame loop once the write has finished (polled at the update stage).
-    co_await WaitUntil([op] { return op->finished.load(std::memory_order_acquire); });
+    // Resumes on the frame loop once the write has finished (polled at the update stage). The condition
+    // holds a plain pointer: this frame keeps the operation alive, and a temporary with a destructor
+    // inside a co_await expression is not safe with every compiler.
+    const Queue::Op* raw = op.get();
+    co_await WaitUntil([raw] { return raw->finished.load(std::memory_order_acquire); });
     co_return op->ok;
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <fcntl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -52,6 +53,8 @@ std::int64_t ParseRecord(const std::string& text) {
 [[noreturn]] void RunWriter(const std::string& path, std::int64_t firstSeq, int ackFd) {
     alarm(30);  // never outlive a parent that stopped killing
     engine::SqliteStore store(path);
+    const std::int64_t ready = -1;
+    if (write(ackFd, &ready, sizeof ready) != static_cast<ssize_t>(sizeof ready)) _exit(3);
     for (std::int64_t seq = firstSeq;; ++seq) {
         if (!store.SetString(kKey, MakeRecord(seq))) _exit(2);
         if (write(ackFd, &seq, sizeof seq) != static_cast<ssize_t>(sizeof seq)) _exit(3);
@@ -68,9 +71,18 @@ TEST(SqliteStoreCrash, KilledWriterLeavesOneWholeRecord) {
         ASSERT_TRUE(store.SetString(kKey, MakeRecord(0)));
     }
 
+    // Kill within about two writes of the writer starting, however fast this build writes.
+    const auto t0 = std::chrono::steady_clock::now();
+    {
+        engine::SqliteStore store(path);
+        for (int i = 1; i <= 3; ++i) ASSERT_TRUE(store.SetString(kKey, MakeRecord(i)));
+        ASSERT_TRUE(store.SetString(kKey, MakeRecord(0)));
+    }
+    const auto oneWrite = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - t0) / 4;
     std::mt19937 rng(12345);
-    std::uniform_int_distribution<int> delayUs(0, 15000);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    std::uniform_int_distribution<long> delayUs(0, 2 * std::max<long>(oneWrite.count(), 1000));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     constexpr int kKills = 300;
 
     std::int64_t lastSeen = 0;
@@ -86,6 +98,9 @@ TEST(SqliteStoreCrash, KilledWriterLeavesOneWholeRecord) {
             RunWriter(path, lastSeen + 1, fds[1]);
         }
         close(fds[1]);
+        std::int64_t signal = 0;
+        ASSERT_EQ(read(fds[0], &signal, sizeof signal), static_cast<ssize_t>(sizeof signal));
+        ASSERT_EQ(signal, -1);
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
@@ -113,5 +128,6 @@ TEST(SqliteStoreCrash, KilledWriterLeavesOneWholeRecord) {
     EXPECT_GE(kills, 100) << "too few kills within the time bound";
     EXPECT_GT(killsAfterAWrite, 0);
     RecordProperty("kills", kills);
+    RecordProperty("oneWriteUs", static_cast<int>(oneWrite.count()));
     RecordProperty("killsAfterAWrite", killsAfterAWrite);
 }
