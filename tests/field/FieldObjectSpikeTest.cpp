@@ -34,6 +34,8 @@ struct Spike {
 
 }  // namespace
 
+namespace {
+
 struct SpikeRow {
     int levelMax, level;
     bool shown, active, spinning;
@@ -41,6 +43,8 @@ struct SpikeRow {
 };
 
 class SpikeLevels : public ::testing::TestWithParam<SpikeRow> {};
+
+}  // namespace
 
 TEST_P(SpikeLevels, SizeSpinAndRemovalFollowTheLevel) {
     const SpikeRow row = GetParam();

@@ -66,6 +66,8 @@ struct Gates {
 
 // ---- gate counts --------------------------------------------------------------------------------------
 
+namespace {
+
 struct CountRow {
     int level, count;
     float rate;
@@ -73,6 +75,8 @@ struct CountRow {
 };
 
 class GateCount : public ::testing::TestWithParam<CountRow> {};
+
+}  // namespace
 
 TEST_P(GateCount, SwitchesOnTheGatesUpToTheCountWithTheLevelsRate) {
     const CountRow row = GetParam();
@@ -117,7 +121,9 @@ TEST(GateCountLevelUp, EveryGateOnAfterwardsPlaysBothEffectsAndTakesThePassedRat
         g.ExpectOn(*gate, on);
         EXPECT_EQ(gate->eff_active->isPlaying(), on) << gate->gateIndex;
         EXPECT_EQ(gate->eff_openNow->isPlaying(), on) << gate->gateIndex;
-        if (on) EXPECT_EQ(gate->tmp_rate->text(), "110%");
+        if (on) {
+            EXPECT_EQ(gate->tmp_rate->text(), "110%");
+        }
     }
     EXPECT_FLOAT_EQ(g.gates[2]->Get_Rate(), 1.1f);
 
@@ -149,6 +155,8 @@ TEST(GatePass, EveryRateQueryPlaysThePassEffect) {
 
 // ---- the gate-rate buff -------------------------------------------------------------------------------
 
+namespace {
+
 struct BuffRow {
     int basePercent, buff;
     float rate;
@@ -156,6 +164,8 @@ struct BuffRow {
 };
 
 class GateBuff : public ::testing::TestWithParam<BuffRow> {};
+
+}  // namespace
 
 TEST_P(GateBuff, AddsItsPointsAndTurnsTheLabelRed) {
     const BuffRow row = GetParam();
@@ -208,12 +218,16 @@ TEST(GateBuffState, WithoutABonusManagerTheBuffIsZero) {
 
 // ---- the special-offer gate ---------------------------------------------------------------------------
 
+namespace {
+
 struct OfferRow {
     float rate;
     const char* label;
 };
 
 class OfferGate : public ::testing::TestWithParam<OfferRow> {};
+
+}  // namespace
 
 TEST_P(OfferGate, OpensWithItsOwnRateAndIgnoresTheBuff) {
     const OfferRow row = GetParam();

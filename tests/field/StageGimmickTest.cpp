@@ -38,6 +38,8 @@ float YawDegrees(glm::quat q) {
 
 // ---- speed and wait curves, parameter texts -----------------------------------------------------------
 
+namespace {
+
 struct CurveRow {
     int level;
     float speed;
@@ -45,6 +47,8 @@ struct CurveRow {
 };
 
 class GimmickSpeedCurve : public ::testing::TestWithParam<CurveRow> {};
+
+}  // namespace
 
 TEST_P(GimmickSpeedCurve, EveryMovingIslandFollowsTheCurveAndItsText) {
     const CurveRow row = GetParam();
