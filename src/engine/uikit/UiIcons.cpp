@@ -36,26 +36,31 @@ void Coin(P& p) {
 }
 
 void Gem(P& p) {
-    const std::vector<vec2> outline{{0.22f, 0.70f}, {0.36f, 0.86f}, {0.64f, 0.86f}, {0.78f, 0.70f}, {0.5f, 0.12f}};
+    const std::vector<vec2> outline{{0.10f, 0.64f}, {0.30f, 0.86f}, {0.70f, 0.86f}, {0.90f, 0.64f}, {0.5f, 0.12f}};
     p.Polygon(outline, kInk, 0.035f);
-    p.Polygon({{0.22f, 0.70f}, {0.78f, 0.70f}, {0.5f, 0.12f}}, Rgb(0x2f8fe0));
-    p.Polygon({{0.36f, 0.70f}, {0.64f, 0.70f}, {0.5f, 0.12f}}, Rgb(0x5ab8ff));
-    p.Polygon({{0.22f, 0.70f}, {0.36f, 0.86f}, {0.64f, 0.86f}, {0.78f, 0.70f}}, Rgb(0x9fe0ff));
-    p.Polygon({{0.36f, 0.86f}, {0.5f, 0.70f}, {0.64f, 0.86f}}, Rgb(0xd8f4ff));
-    p.Line(vec2(0.33f, 0.76f), vec2(0.40f, 0.82f), 0.03f, kShine);
+    p.Polygon({{0.10f, 0.64f}, {0.90f, 0.64f}, {0.5f, 0.12f}}, Rgb(0x2f8fe0));
+    p.Polygon({{0.32f, 0.64f}, {0.68f, 0.64f}, {0.5f, 0.12f}}, Rgb(0x5ab8ff));
+    p.Polygon({{0.10f, 0.64f}, {0.30f, 0.86f}, {0.70f, 0.86f}, {0.90f, 0.64f}}, Rgb(0x9fe0ff));
+    p.Polygon({{0.30f, 0.86f}, {0.5f, 0.64f}, {0.70f, 0.86f}}, Rgb(0xd8f4ff));
+    p.Line(vec2(0.25f, 0.72f), vec2(0.33f, 0.80f), 0.035f, kShine);
 }
 
 void Generator(P& p) {
-    // A hopper on a round machine, a ball dropping out.
-    p.Polygon({{0.22f, 0.88f}, {0.78f, 0.88f}, {0.62f, 0.62f}, {0.38f, 0.62f}}, kInk, 0.035f);
-    p.Polygon({{0.22f, 0.88f}, {0.78f, 0.88f}, {0.62f, 0.62f}, {0.38f, 0.62f}}, P::Fill(Rgb(0x9ad0ff), Rgb(0x4a90e2), 0.62f, 0.88f));
-    p.RoundRect(vec2(0.18f, 0.22f), vec2(0.82f, 0.66f), 0.14f, kInk);
-    p.RoundRect(vec2(0.215f, 0.255f), vec2(0.785f, 0.625f), 0.11f, P::Fill(Rgb(0xff8a5c), Rgb(0xe0503a), 0.25f, 0.63f));
-    p.Circle(vec2(0.5f, 0.44f), 0.12f, Rgb(0xfff1d6));
-    p.Circle(vec2(0.5f, 0.44f), 0.07f, Rgb(0x3a2a1f, 0.8f));
-    p.Circle(vec2(0.76f, 0.16f), 0.1f, kInk);
-    p.Circle(vec2(0.76f, 0.16f), 0.075f, P::Fill(Rgb(0xffffff), Rgb(0xc8d6e8), 0.09f, 0.23f));
-    Highlight(p, vec2(0.34f, 0.56f), vec2(0.08f, 0.035f));
+    // A hopper full of balls over a machine, one ball rolling out.
+    const std::vector<vec2> hopper{{0.14f, 0.92f}, {0.86f, 0.92f}, {0.64f, 0.60f}, {0.36f, 0.60f}};
+    p.Polygon(hopper, kInk, 0.035f);
+    p.Polygon(hopper, P::Fill(Rgb(0xbfe6ff), Rgb(0x6fb4ee), 0.60f, 0.92f));
+    for (const vec2 c : {vec2(0.34f, 0.83f), vec2(0.50f, 0.84f), vec2(0.66f, 0.83f), vec2(0.42f, 0.71f), vec2(0.58f, 0.71f)}) {
+        p.Circle(c, 0.07f, kInk);
+        p.Circle(c, 0.05f, Rgb(0xffffff));
+    }
+    p.RoundRect(vec2(0.20f, 0.18f), vec2(0.80f, 0.64f), 0.12f, kInk);
+    p.RoundRect(vec2(0.235f, 0.215f), vec2(0.765f, 0.605f), 0.09f, P::Fill(Rgb(0xff8a5c), Rgb(0xe0503a), 0.22f, 0.6f));
+    p.RoundRect(vec2(0.34f, 0.30f), vec2(0.66f, 0.40f), 0.05f, Rgb(0xffd166));
+    p.RoundRect(vec2(0.70f, 0.10f), vec2(0.92f, 0.28f), 0.05f, kInk);
+    p.Circle(vec2(0.80f, 0.14f), 0.09f, kInk);
+    p.Circle(vec2(0.80f, 0.14f), 0.065f, P::Fill(Rgb(0xffffff), Rgb(0xc8d6e8), 0.08f, 0.2f));
+    Highlight(p, vec2(0.36f, 0.54f), vec2(0.08f, 0.03f));
 }
 
 void Gate(P& p) {
