@@ -51,6 +51,7 @@ int main() {
         if (wanted != swapInterval) window->SetSwapInterval(swapInterval = wanted);
         const auto start = Clock::now();
         runtime.Step(std::chrono::duration<float>(start - last).count());
+        sceneRenderer.Present();
         last = start;
         const int fps = engine::Time::targetFrameRate();
         if (wanted == 0 && fps > 0)

@@ -246,11 +246,15 @@ int main(int argc, char** argv) {
         };
         engine::SceneRenderer sceneRenderer(*renderer, window.get());
         sceneRenderer.Attach(runtime);
-        // Only the last frame is drawn: the run goes as fast as the game logic allows.
+        // Only the last frame is drawn (with everything the render stage draws over the scene): the
+        // run goes as fast as the game logic allows.
         sceneRenderer.SetDrawEveryFrame(false);
         runtime.LoadScene(kBuildScene);
-        for (int i = 0; i < frames; ++i) runtime.Step(kFrameDelta);
-        sceneRenderer.Draw(runtime.scene(), width, height);
+        for (int i = 0; i < frames; ++i) {
+            if (i == frames - 1) sceneRenderer.SetDrawEveryFrame(true);
+            runtime.Step(kFrameDelta);
+        }
+        if (frames == 0) sceneRenderer.Draw(runtime.scene(), width, height);
         const engine::Image image = renderer->ReadPixels();
         if (!image.WritePng(out)) return 1;
 

@@ -1,5 +1,6 @@
 // Draws frames through the off-screen video driver (EGL, no display) and checks the pixels.
 #include "engine/app/Window.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
 
@@ -258,6 +259,16 @@ TEST_F(RenderOffscreenTest, TextAndParticlesDraw) {
     image = Draw(f);
     EXPECT_EQ(renderer_->LastStats().particles, 50);
     EXPECT_GT(PixelsUnlike(image, f.camera.background), 50 * 20);
+}
+
+TEST_F(RenderOffscreenTest, WhatIsDrawnOverTheTargetIsReadBack) {
+    RenderFrame f = BaseFrame();
+    Draw(f);
+    EXPECT_EQ(renderer_->BindTarget(), glm::ivec2(kWidth, kHeight));
+    gl::ClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+    gl::Clear(GL_COLOR_BUFFER_BIT);
+    EXPECT_EQ(PixelsUnlike(renderer_->ReadPixels(), glm::vec4(1, 0, 0, 1)), 0);
+    EXPECT_EQ(PixelsUnlike(Draw(f), f.camera.background), 0) << "the next frame starts clean";
 }
 
 TEST_F(RenderOffscreenTest, TargetFollowsTheRequestedSize) {

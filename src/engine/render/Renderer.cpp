@@ -790,7 +790,8 @@ void Renderer::Render(const RenderFrame& frame, int width, int height) {
     const glm::mat4 viewProj =
         frame.camera.ViewProjection(glm::vec2(static_cast<float>(width_), static_cast<float>(height_)));
 
-    // Opaque surfaces.
+    // Opaque surfaces. Other drawers (the UI) may have left state behind.
+    gl::Disable(GL_SCISSOR_TEST);
     gl::BindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
     gl::Viewport(0, 0, width_, height_);
     gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -834,8 +835,16 @@ void Renderer::Render(const RenderFrame& frame, int width, int height) {
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+glm::ivec2 Renderer::BindTarget() {
+    if (!resolveFbo_) EnsureTargets(std::max(width_, 1), std::max(height_, 1));
+    gl::BindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+    gl::Viewport(0, 0, width_, height_);
+    return {width_, height_};
+}
+
 void Renderer::Present(int windowWidth, int windowHeight) {
     if (!resolveFbo_) return;
+    gl::Disable(GL_SCISSOR_TEST);
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
     gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     gl::Viewport(0, 0, windowWidth, windowHeight);

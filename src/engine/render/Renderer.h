@@ -39,6 +39,9 @@ public:
 
     // Renders the frame at the given size in pixels.
     void Render(const RenderFrame& frame, int width, int height);
+    // Binds the frame's target (the resolved colour with the frame's depth) for drawing over it, as
+    // the UI does after the 3D pass; returns its size in pixels.
+    glm::ivec2 BindTarget();
     // Copies the last frame to the window's framebuffer, scaled to its size.
     void Present(int windowWidth, int windowHeight);
     // The last frame, rows from the top.

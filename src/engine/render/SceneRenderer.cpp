@@ -111,10 +111,13 @@ void SceneRenderer::Stage() {
     Screen::SetSize(size.x, size.y);
     if (!drawEveryFrame_ || !runtime_) return;
     Draw(runtime_->scene(), size.x, size.y);
-    if (window_ && !window_->Offscreen()) {
-        renderer_.Present(size.x, size.y);
-        window_->SwapBuffers();
-    }
+}
+
+void SceneRenderer::Present() {
+    if (!window_ || window_->Offscreen()) return;
+    const glm::ivec2 size = window_->DrawableSize();
+    renderer_.Present(size.x, size.y);
+    window_->SwapBuffers();
 }
 
 }  // namespace engine

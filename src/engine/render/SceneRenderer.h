@@ -21,12 +21,15 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Adds the render stage to the runtime: gather, draw, show in the window.
+    // Adds the render stage to the runtime: gather and draw into the renderer's target. Later render
+    // hooks (the UI) draw over it; Present then shows the result.
     void Attach(Runtime& runtime);
     void Detach();
     // Off: the stage only keeps Screen's size up to date (a run that wants only its last frame).
     void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
 
+    // Shows the last frame in the window (after the whole render stage); nothing off-screen.
+    void Present();
     // Gathers and draws the scene now at the given size.
     void Draw(const Scene& scene, int width, int height);
     const RenderFrame& LastFrame() const { return frame_; }
