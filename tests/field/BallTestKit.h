@@ -159,10 +159,16 @@ protected:
     void TearDown() override { FieldHooks::Reset(); }
 
     // Builds the managers (and whatever `extra` adds), then runs frames until the save has loaded and the
-    // start-up has brought the generators up.
+    // start-up has brought the generators up. A stored record, when given, is what the loader finds.
     void Start(const std::function<void(engine::Scene&)>& extra = {}, const std::string& storedRecord = {}) {
+        Build(extra, storedRecord);
+        ASSERT_TRUE(FramesUntil([&] { return loader->currentState() == SaveLoader::state::Idling; }, 500));
+        Frame();  // the start-up sequence resumes at the next update stage
+    }
+    // Builds the scene only; no frame has run.
+    void Build(const std::function<void(engine::Scene&)>& extra = {}, const std::string& storedRecord = {}) {
         if (!storedRecord.empty()) store->SetString("key_playerSaveData", storedRecord);
-        rt.LoadScene([&](engine::Scene& s) {
+        rt.LoadScene([this, extra](engine::Scene& s) {
             auto& root = s.CreateObject("Managers");
             db = &root.AddComponent<DataBase>();
             FillBallRows(*db->mSO_WorldParameter);
@@ -180,8 +186,6 @@ protected:
             generators->trans_generatorParent = generatorParent;
             if (extra) extra(s);
         });
-        ASSERT_TRUE(FramesUntil([&] { return loader->currentState() == SaveLoader::state::Idling; }, 500));
-        Frame();  // the start-up sequence resumes at the next update stage
     }
 
     // A generator under the generators' parent, with spawn point, lock cover and handle.
