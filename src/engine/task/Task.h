@@ -157,6 +157,8 @@ Task<T> FromResult(T value) { co_return value; }
 
 // Resumes when the condition holds; polled once per frame at the update stage, first at the next such stage
 // after the call, never inside it.
+// GCC 12 destroys a temporary lambda with non-trivial captures (a shared_ptr, say) twice when it is written
+// straight into `co_await WaitUntil(...)`: name such a condition first, then pass it.
 detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
 // Resumes when at least `ms` milliseconds of scaled (or unscaled) frame time have passed, counting the frames
 // after the current one. A scaled delay never ends while the time scale is 0.
