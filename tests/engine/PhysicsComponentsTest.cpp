@@ -268,3 +268,43 @@ TEST(PhysicsComponentsTest, DestroyingInsideContactHookIsSafe) {
     EXPECT_EQ(w.scene().Find("ball0"), nullptr);
     EXPECT_EQ(w.physics.world().bodyCount(), 1u);
 }
+
+// Fields changed on a live collider take effect at the next step; a new shape keeps its contacts.
+TEST(PhysicsComponentsTest, FieldChangesApplyAtTheNextStep) {
+    World w;
+    SceneObject* ball = nullptr;
+    w.runtime.LoadScene([&](Scene& s) {
+        MakeBox(s, "zone", {0, 0, 0}, {4, 4, 4}, true);
+        ball = &MakeBall(s, "ball", {0, 0, 0});
+    });
+    w.physics.world().SetGravity({0, 0, 0});
+    // Made outside a build: the collider joins as a solid box at once, then becomes a trigger.
+    SceneObject& veil = w.scene().CreateObject("veil");
+    veil.transform().SetPosition({0, 0, 3});
+    veil.AddComponent<BoxCollider>().isTrigger = true;
+    EXPECT_FALSE(veil.GetComponent<BoxCollider>()->body()->isTrigger());
+    w.runtime.Step(kFrame);
+    EXPECT_TRUE(veil.GetComponent<BoxCollider>()->body()->isTrigger());
+    EXPECT_FALSE(w.physics.Raycast({0, 0, 10}, {0, 0, -1}, 5.0f));
+
+    auto* log = ball->GetComponent<ContactLog>();
+    EXPECT_EQ(log->Count("enter"), 1);
+    auto* sphere = ball->GetComponent<SphereCollider>();
+    PhysicsBody* body = sphere->body();
+    sphere->radius = 0.5f;
+    w.runtime.Step(kFrame);
+    EXPECT_EQ(sphere->body(), body);
+    auto hit = w.physics.Raycast({0, 5, 0}, {0, -1, 0}, 10.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
+    w.runtime.Step(kFrame);
+    EXPECT_EQ(log->Count("enter"), 1);
+    EXPECT_GE(log->Count("stay"), 2);
+
+    // Turned into a trigger, the ball's collider leaves its rigid body: the body is out of the world.
+    sphere->isTrigger = true;
+    w.runtime.Step(kFrame);
+    EXPECT_EQ(sphere->attachedRigidBody(), nullptr);
+    EXPECT_EQ(ball->GetComponent<RigidBody>()->body(), nullptr);
+    EXPECT_TRUE(sphere->body()->isTrigger());
+}

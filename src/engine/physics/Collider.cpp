@@ -27,7 +27,29 @@ void Collider::OnEnable() { Attach(); }
 void Collider::OnDisable() { Detach(); }
 
 void Collider::ShapeChanged() {
-    if (own_ || rigidBody_) Reattach();
+    // A new shape keeps the body and its contacts; a trigger switched on or off starts a new body.
+    if (rigidBody_ && !isTrigger) {
+        rigidBody_->Rebuild();
+    } else if (own_ && isTrigger == builtTrigger_) {
+        NoteBuilt();
+        own_->SetShape({builtPart_}, own_->scale());
+    } else if (own_ || rigidBody_) {
+        Reattach();
+    }
+}
+
+bool Collider::FieldsChanged() const {
+    if (isTrigger != builtTrigger_) return true;
+    const ShapePart p = Part();
+    const ShapePart& b = builtPart_;
+    return p.type != b.type || p.center != b.center || p.mesh != b.mesh ||
+           (p.type == ShapePart::Type::Sphere && p.radius != b.radius) ||
+           (p.type == ShapePart::Type::Box && p.halfExtents != b.halfExtents);
+}
+
+void Collider::NoteBuilt() {
+    builtPart_ = Part();
+    builtTrigger_ = isTrigger;
 }
 
 void Collider::Reattach() {
@@ -44,6 +66,7 @@ void Collider::Attach() {
     }
     system_ = system;
     RigidBody* rb = object().GetComponent<RigidBody>();
+    NoteBuilt();
     if (rb && rb->live_ && !isTrigger) {
         rigidBody_ = rb;
         rb->Rebuild();
@@ -52,7 +75,7 @@ void Collider::Attach() {
     const Transform& t = transform();
     PhysicsBody::Desc desc;
     desc.kind = PhysicsBody::Kind::Kinematic;
-    desc.parts = {Part()};
+    desc.parts = {builtPart_};
     desc.scale = t.lossyScale();
     desc.position = t.position();
     desc.rotation = t.rotation();

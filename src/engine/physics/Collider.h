@@ -25,7 +25,8 @@ public:
 
     // The shape before the object's scale.
     virtual ShapePart Part() const = 0;
-    // Call after changing isTrigger, center or the shape's fields of a live collider.
+    // Changes of isTrigger, center or the shape's fields of a live collider take effect at the next
+    // physics step; this applies them at once.
     void ShapeChanged();
 
     const std::string& tag() const;
@@ -51,11 +52,16 @@ private:
     void Detach();
     void Reattach();
     void Sync(int stepIndex, int stepCount);
+    // Whether the fields differ from what the body was built with.
+    bool FieldsChanged() const;
+    void NoteBuilt();
 
     PhysicsSystem* system_ = nullptr;
     PhysicsBody* own_ = nullptr;       // kinematic body of its own
     RigidBody* rigidBody_ = nullptr;   // or the rigid body it is part of
     unsigned syncedVersion_ = 0;
+    ShapePart builtPart_;
+    bool builtTrigger_ = false;
     std::size_t listIndex_ = 0;
 };
 

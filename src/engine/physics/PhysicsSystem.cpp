@@ -39,6 +39,16 @@ PhysicsSystem* PhysicsSystem::Current() { return g_current; }
 int PhysicsSystem::Run(float scaledDelta) { return world_.Advance(scaledDelta); }
 
 void PhysicsSystem::BeforeStep(int index, int count) {
+    if (index == 0) {
+        // Colliders whose fields were changed since their body was built are built again.
+        changed_.clear();
+        for (Collider* c : colliders_)
+            if (c->FieldsChanged()) changed_.push_back(c);
+        for (RigidBody* r : bodies_)
+            for (Collider* c : r->colliders_)
+                if (c->FieldsChanged()) changed_.push_back(c);
+        for (Collider* c : changed_) c->ShapeChanged();
+    }
     for (Collider* c : colliders_) c->Sync(index, count);
     for (RigidBody* r : bodies_) r->SyncIn();
 }

@@ -55,6 +55,7 @@ private:
     Runtime::HookId hook_ = 0;
     std::vector<Collider*> colliders_;  // with a body of their own
     std::vector<RigidBody*> bodies_;    // with a body in the world
+    std::vector<Collider*> changed_;
     PhysicsSystem* previous_ = nullptr;
 };
 

@@ -52,6 +52,7 @@ void RigidBody::ReattachColliders() {
 }
 
 void RigidBody::ReleaseBody() {
+    colliders_.clear();
     if (body_ && system_) {
         velocity_ = body_->velocity();
         angularVelocity_ = body_->angularVelocity();
@@ -67,13 +68,15 @@ void RigidBody::ReleaseBody() {
 // Makes the body's shape from the solid colliders attached to it; out of the world without one.
 void RigidBody::Rebuild() {
     std::vector<ShapePart> parts;
-    Collider* primary = nullptr;
+    colliders_.clear();
     if (live_)
         for (Collider* c : object().GetComponents<Collider>())
             if (c->rigidBody_ == this) {
-                parts.push_back(c->Part());
-                if (!primary) primary = c;
+                c->NoteBuilt();
+                parts.push_back(c->builtPart_);
+                colliders_.push_back(c);
             }
+    Collider* primary = colliders_.empty() ? nullptr : colliders_.front();
     if (parts.empty()) {
         ReleaseBody();
         return;

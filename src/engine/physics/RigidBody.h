@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/physics/ContactListener.h"
@@ -9,6 +11,7 @@ namespace engine {
 
 class PhysicsBody;
 class PhysicsSystem;
+class Collider;
 
 // Makes its object move under physics. Its shape is made of the solid colliders on the same object;
 // without one it is out of the world. It never sleeps. Writing the object's world position or rotation
@@ -43,6 +46,7 @@ private:
 
     PhysicsSystem* system_ = nullptr;
     PhysicsBody* body_ = nullptr;
+    std::vector<Collider*> colliders_;  // the solid colliders making its shape
     bool live_ = false;
     float mass_ = 1.0f;
     glm::vec3 velocity_{0.0f};  // kept while there is no body
