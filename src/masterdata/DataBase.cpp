@@ -136,55 +136,65 @@ engine::Task<> DataBase::LoadDataRoutine() {
     co_await DataLoad_BaseUpgradeData();
 }
 
-// A step builds the whole new array before it replaces the old one in one assignment.
+// A step builds the whole new array before it replaces the old one in one assignment. Awaited tasks are made
+// before their co_await: GCC 12 may destroy a temporary argument inside a co_await expression twice.
 engine::Task<> DataBase::DataLoad_ParameterIslandOpenCost() {
     auto table = mSO_WorldParameter;
-    const std::string text = co_await DataLoad("Parameter_IslandOpen");
+    auto textLoad = DataLoad("Parameter_IslandOpen");
+    const std::string text = co_await textLoad;
     table->parameter_IslandOpens = CSVSerializer::Deserialize<Parameter_IslandOpen>(text);
 }
 
 engine::Task<> DataBase::DataLoad_ParameterBall() {
     auto table = mSO_WorldParameter;
-    const std::string text = co_await DataLoad("Parameter_Ball");
+    auto textLoad = DataLoad("Parameter_Ball");
+    const std::string text = co_await textLoad;
     table->parameter_balls = CSVSerializer::Deserialize<Parameter_Ball>(text);
 }
 
 engine::Task<> DataBase::DataLoad_ParameterStage() {
     auto table = mSO_WorldParameter;
-    const std::string text = co_await DataLoad("Parameter_Stage");
+    auto textLoad = DataLoad("Parameter_Stage");
+    const std::string text = co_await textLoad;
     table->parameter_stages = CSVSerializer::Deserialize<Parameter_Stage>(text);
 }
 
 engine::Task<> DataBase::DataLoad_ParameterGate() {
     auto table = mSO_WorldParameter;
-    const std::string text = co_await DataLoad("Parameter_Gate");
+    auto textLoad = DataLoad("Parameter_Gate");
+    const std::string text = co_await textLoad;
     table->parameter_gates = CSVSerializer::Deserialize<Parameter_Gate>(text);
 }
 
 engine::Task<> DataBase::DataLoad_ParameterGateCount() {
     auto table = mSO_WorldParameter;
-    const std::string text = co_await DataLoad("Parameter_GateCount");
+    auto textLoad = DataLoad("Parameter_GateCount");
+    const std::string text = co_await textLoad;
     table->parameter_GateCounts = CSVSerializer::Deserialize<Parameter_GateCount>(text);
 }
 
 engine::Task<> DataBase::DataLoad_ParameterSpike() {
     auto table = mSO_WorldParameter;
-    const std::string text = co_await DataLoad("Parameter_Spike");
+    auto textLoad = DataLoad("Parameter_Spike");
+    const std::string text = co_await textLoad;
     table->parameter_Spikes = CSVSerializer::Deserialize<Parameter_Spike>(text);
 }
 
 engine::Task<> DataBase::DataLoad_BaseUpgradeData() {
     auto table = mSO_BaseUpgrade;
-    const std::string upgrades = co_await DataLoad("BaseUpgrade");
+    auto upgradesLoad = DataLoad("BaseUpgrade");
+    const std::string upgrades = co_await upgradesLoad;
     table->baseUpgradeDatas = CSVSerializer::Deserialize<BaseUpgradeData>(upgrades);
-    const std::string params = co_await DataLoad("Parameter_BaseUpgrade");
+    auto paramsLoad = DataLoad("Parameter_BaseUpgrade");
+    const std::string params = co_await paramsLoad;
     table->upgradeParams = CSVSerializer::Deserialize<UpgradeParam>(params);
 }
 
 engine::Task<std::string> DataBase::DataLoad(std::string _sheetName) {
     const std::string address = SheetAddress(_sheetName);
     const std::string secret = SheetID;
-    engine::HttpResponse response = co_await engine::HttpClient::GetAsync(address);
+    auto request = engine::HttpClient::GetAsync(address);
+    engine::HttpResponse response = co_await request;
     if (!response.ok) {
         const std::string error = "Sheet " + _sheetName + " failed: " + Masked(response.error, secret);
         engine::Log::Error(error);

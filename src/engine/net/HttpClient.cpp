@@ -98,7 +98,9 @@ HttpResponse HttpClient::Get(const std::string& url) {
 }
 
 Task<HttpResponse> HttpClient::GetAsync(std::string url) {
-    co_return co_await RunInBackground([url = std::move(url)] { return Get(url); });
+    // The work is built outside the co_await expression: GCC 12 may destroy a temporary argument there twice.
+    auto request = RunInBackground([url = std::move(url)] { return Get(url); });
+    co_return co_await request;
 }
 
 }  // namespace engine

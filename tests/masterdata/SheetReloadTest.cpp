@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/app/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/net/HttpClient.h"
+#include "masterdata/CsvError.h"
+#include "masterdata/DataBase.h"
+#include "masterdata/MasterDataError.h"
+
+using engine::LogCapture;
+using engine::LogLevel;
+
+namespace {
+
+constexpr const char* kSheetID = "Test_Sheet_0123456789abcdefghijABCDEFGHIJ_xy";  // 44 characters
+
+const char* const kSheets[] = {"Parameter_IslandOpen", "Parameter_Ball",      "Parameter_Stage",
+                               "Parameter_Gate",       "Parameter_GateCount", "Parameter_Spike",
+                               "BaseUpgrade",          "Parameter_BaseUpgrade"};
+
+std::string Shipped(const std::string& sheet) {
+    std::ifstream in(DataBase::ShippedFolder() / (sheet + ".csv"), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A loopback port that was free a moment ago and that nothing listens on.
+int ClosedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+struct Reply {
+    int status = 200;
+    std::string body;
+};
+
+// A sheet service on 127.0.0.1 that answers each sheet by name and records what was asked.
+class SheetServer {
+public:
+    SheetServer() {
+        server_.Get(R"(/spreadsheets/d/([^/]+)/gviz/tq)", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            targets_.push_back(req.target);
+            const auto it = replies_.find(req.get_param_value("sheet"));
+            const Reply reply = it != replies_.end() ? it->second : Reply{404, "no such sheet"};
+            res.status = reply.status;
+            res.set_content(reply.body, "text/csv");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~SheetServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    void Set(const std::string& sheet, Reply reply) {
+        std::lock_guard lock(mutex_);
+        replies_[sheet] = std::move(reply);
+    }
+    std::vector<std::string> Targets() {
+        std::lock_guard lock(mutex_);
+        return targets_;
+    }
+    std::vector<std::string> SheetsAsked() {
+        std::vector<std::string> names;
+        for (const std::string& t : Targets()) names.push_back(t.substr(t.find("&sheet=") + 7));
+        return names;
+    }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::mutex mutex_;
+    std::map<std::string, Reply> replies_;
+    std::vector<std::string> targets_;
+};
+
+class SheetReload : public testing::Test {
+protected:
+    void SetUp() override {
+        rt_.LoadScene([&](engine::Scene& s) { db_ = &s.CreateObject("master").AddComponent<DataBase>(); });
+        // Old tables with one marker row each.
+        SO_WorldParameter& w = *db_->mSO_WorldParameter;
+        w.parameter_IslandOpens.resize(1);
+        w.parameter_IslandOpens[0].index = 99;
+        w.parameter_balls = {Parameter_Ball{.index = 99}};
+        w.parameter_stages = {Parameter_Stage{.index = 99}};
+        w.parameter_gates = {Parameter_Gate{.index = 99}};
+        w.parameter_GateCounts = {Parameter_GateCount{.index = 99}};
+        w.parameter_Spikes = {Parameter_Spike{.index = 99}};
+        db_->mSO_BaseUpgrade->baseUpgradeDatas.resize(1);
+        db_->mSO_BaseUpgrade->baseUpgradeDatas[0].index = 99;
+        db_->mSO_BaseUpgrade->upgradeParams = {UpgradeParam{.index = 99}};
+        for (const char* sheet : kSheets) server_.Set(sheet, {200, Shipped(sheet)});
+        db_->SetSheetService(server_.Address(), kSheetID);
+    }
+
+    // Steps frames until the reload has finished (the requests take real milliseconds).
+    bool Run(engine::Task<>& task) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+            rt_.Step(1.0f / 45.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return task.IsCompleted();
+    }
+
+    // Which tables still hold their marker row, in sheet order.
+    std::vector<bool> Kept() const {
+        const SO_WorldParameter& w = *db_->mSO_WorldParameter;
+        const SO_BaseUpgrade& b = *db_->mSO_BaseUpgrade;
+        auto marked = [](const auto& rows) { return rows.size() == 1 && rows[0].index == 99; };
+        return {marked(w.parameter_IslandOpens), marked(w.parameter_balls),      marked(w.parameter_stages),
+                marked(w.parameter_gates),       marked(w.parameter_GateCounts), marked(w.parameter_Spikes),
+                marked(b.baseUpgradeDatas),      marked(b.upgradeParams)};
+    }
+
+    SheetServer server_;
+    engine::Runtime rt_;
+    DataBase* db_ = nullptr;
+};
+
+}  // namespace
+
+TEST(SheetAddress, IsJoinedFromTheSettingsWithTheSheetNameEncoded) {
+    engine::Runtime rt;
+    DataBase* db = nullptr;
+    rt.LoadScene([&](engine::Scene& s) { db = &s.CreateObject("master").AddComponent<DataBase>(); });
+    EXPECT_EQ(db->SheetAddress("Parameter_Gate"),
+              std::string(DataBase::kDefaultServiceAddress) + "/spreadsheets/d/" +
+                  std::string(DataBase::kDefaultSheetID) + "/gviz/tq?tqx=out:csv&sheet=Parameter_Gate");
+    db->SetSheetService("https://sheets.test", "ID");
+    EXPECT_EQ(db->SheetAddress("a b&c=d"), "https://sheets.test/spreadsheets/d/ID/gviz/tq?tqx=out:csv&sheet=a%20b%26c%3Dd");
+}
+
+TEST(HttpClient, AcceptsHttpsAndPlainHttpOnlyToLoopback) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://sheets.test/x", true},        {"http://127.0.0.1:8080/x", true},
+        {"http://127.9.0.1/x", true},           {"http://localhost/x", true},
+        {"http://[::1]:99/x", true},            {"http://10.0.0.1/x", false},
+        {"http://127.0.0.1.evil.test/x", false}, {"http://sheets.test/x", false},
+        {"ftp://127.0.0.1/x", false},           {"file:///etc/passwd", false},
+        {"not an address", false},              {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::HttpClient::IsAllowed(c.url), c.allowed) << c.url;
+
+    const engine::HttpResponse refused = engine::HttpClient::Get("http://sheets.test/x");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(refused.error.empty());
+}
+
+TEST_F(SheetReload, ReplacesEveryTableFromItsSheetInOrder) {
+    LogCapture logs;
+    auto task = db_->LoadData();
+    ASSERT_TRUE(Run(task));
+    EXPECT_NO_THROW(task.Result());
+
+    ASSERT_EQ(server_.SheetsAsked(), std::vector<std::string>(std::begin(kSheets), std::end(kSheets)));
+    EXPECT_EQ(server_.Targets().at(3),
+              std::string("/spreadsheets/d/") + kSheetID + "/gviz/tq?tqx=out:csv&sheet=Parameter_Gate");
+    EXPECT_EQ(Kept(), std::vector<bool>(8, false));
+
+    // The reloaded tables equal the shipped ones, except that no row has an icon.
+    DataBase shipped;
+    shipped.LoadFolder(DataBase::ShippedFolder());
+    const SO_WorldParameter& w = *db_->mSO_WorldParameter;
+    ASSERT_EQ(w.parameter_IslandOpens.size(), shipped.mSO_WorldParameter->parameter_IslandOpens.size());
+    for (const Parameter_IslandOpen& row : w.parameter_IslandOpens) EXPECT_TRUE(row.icon.Empty());
+    EXPECT_EQ(w.Get_ParameterGate_Calc(3, 7), shipped.mSO_WorldParameter->Get_ParameterGate_Calc(3, 7));
+    EXPECT_EQ(w.Get_ParameterBall_CalcValue(2, 12), shipped.mSO_WorldParameter->Get_ParameterBall_CalcValue(2, 12));
+    EXPECT_EQ(db_->mSO_BaseUpgrade->upgradeParams.size(), shipped.mSO_BaseUpgrade->upgradeParams.size());
+
+    // Each body is one info line; the document identifier is never written.
+    int bodies = 0;
+    for (const auto& line : logs.Lines()) {
+        EXPECT_EQ(line.text.find(kSheetID), std::string::npos);
+        bodies += line.level == LogLevel::Info && line.text == Shipped("Parameter_Spike");
+    }
+    EXPECT_EQ(bodies, 1);
+}
+
+TEST_F(SheetReload, NetworkDownFailsTheFirstRequestAndChangesNothing) {
+    const int closedPort = ClosedPort();
+    db_->SetSheetService("http://127.0.0.1:" + std::to_string(closedPort), kSheetID);
+    LogCapture logs;
+    auto task = db_->LoadData();
+    ASSERT_TRUE(Run(task));
+    EXPECT_THROW(task.Result(), MasterDataError);
+    EXPECT_EQ(Kept(), std::vector<bool>(8, true));
+    ASSERT_EQ(logs.Count(LogLevel::Error), 1);
+    for (const auto& line : logs.Lines()) EXPECT_EQ(line.text.find(kSheetID), std::string::npos);
+}
+
+TEST_F(SheetReload, ErrorTextIsLoggedWithTheIdentifierMasked) {
+    // An identifier that the connection error happens to quote (the host).
+    db_->SetSheetService("http://127.0.0.1:1", "127.0.0.1");
+    LogCapture logs;
+    auto task = db_->LoadData();
+    ASSERT_TRUE(Run(task));
+    try {
+        task.Result();
+        FAIL() << "the reload should fail";
+    } catch (const MasterDataError& e) {
+        EXPECT_EQ(std::string(e.what()).find("127.0.0.1"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("***"), std::string::npos) << e.what();
+    }
+    for (const auto& line : logs.Lines()) EXPECT_EQ(line.text.find("127.0.0.1"), std::string::npos) << line.text;
+}
+
+TEST_F(SheetReload, AnEmptySheetAtStepSixStopsTheReloadAfterFiveTables) {
+    server_.Set("Parameter_Spike", {200, ""});
+    auto task = db_->LoadData();
+    ASSERT_TRUE(Run(task));
+    EXPECT_THROW(task.Result(), CsvError);
+    EXPECT_EQ(Kept(), (std::vector<bool>{false, false, false, false, false, true, true, true}));
+    EXPECT_EQ(server_.SheetsAsked().back(), "Parameter_Spike");
+}
+
+TEST_F(SheetReload, AnErrorStatusStopsTheReloadAtItsStep) {
+    server_.Set("Parameter_BaseUpgrade", {500, "index,level\n1,0\n"});
+    auto task = db_->LoadData();
+    ASSERT_TRUE(Run(task));
+    EXPECT_THROW(task.Result(), MasterDataError);
+    // baseUpgradeDatas is stored before the second sheet of step 7 is asked for.
+    EXPECT_EQ(Kept(), (std::vector<bool>{false, false, false, false, false, false, false, true}));
+}
+
+TEST_F(SheetReload, AHeaderOnlySheetEmptiesItsTable) {
+    server_.Set("Parameter_Ball", {200, "index,time_base,value_base\r\n"});
+    auto task = db_->LoadData();
+    ASSERT_TRUE(Run(task));
+    EXPECT_NO_THROW(task.Result());
+    EXPECT_TRUE(db_->mSO_WorldParameter->parameter_balls.empty());
+    LogCapture logs;
+    EXPECT_THROW(db_->mSO_WorldParameter->Get_ParameterBall_CalcTime(1, 1), MasterDataError);
+    EXPECT_TRUE(logs.Contains("ParameterBall is none.. / index1"));
+}
+
+TEST_F(SheetReload, AnHtmlPageReplacesTablesWithBlankRows) {
+    // A sign-in page instead of CSV: its "header" names no field, so its lines become rows at initial values.
+    const std::string page =
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Sign in</title></head>\n"
+        "<body><p>Please sign in, then try again.</p></body>\n</html>\n";
+    for (const char* sheet : kSheets) server_.Set(sheet, {200, page});
+    auto task = db_->LoadData();
+    ASSERT_TRUE(Run(task));
+    EXPECT_NO_THROW(task.Result());
+    const SO_WorldParameter& w = *db_->mSO_WorldParameter;
+    ASSERT_EQ(w.parameter_balls.size(), 4u);
+    EXPECT_EQ(w.parameter_balls[0].index, 0);
+    EXPECT_FALSE(w.Get_ParameterIslandOpen(EnhanceMenuType::Generator, 1).has_value());
+    EXPECT_EQ(Kept(), std::vector<bool>(8, false));
+}
+
+TEST_F(SheetReload, AnAddressThatIsNotHttpsIsRefusedWithoutARequest) {
+    db_->SetSheetService("http://sheets.test", kSheetID);
+    auto task = db_->LoadData();
+    ASSERT_TRUE(Run(task));
+    EXPECT_THROW(task.Result(), MasterDataError);
+    EXPECT_EQ(Kept(), std::vector<bool>(8, true));
+}
