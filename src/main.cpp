@@ -1,13 +1,12 @@
 // Opens the game window and runs the main scene's frame loop until the window is closed.
+#include "engine/app/GameHost.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/Window.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/store/StoreWriter.h"
 #include "engine/time/Time.h"
 #include "scene/MainScene.h"
 
@@ -27,19 +26,12 @@ int main() {
         return 1;
     }
 
-    engine::Runtime runtime;
-    engine::PhysicsSystem physics(runtime);
-    engine::InputSystem input(runtime);
-    input.screenRay = [](glm::vec2 screen) -> std::optional<engine::Ray> {
-        if (engine::Camera* camera = engine::Camera::Main()) return camera->ScreenPointToRay(screen);
-        return std::nullopt;
-    };
+    engine::GameHost host({renderer.get(), window.get()});
     window->SetEventHandler([&window](const SDL_Event& event) {
         engine::Input::HandleEvent(event, glm::vec2(window->Size()));
     });
-    engine::SceneRenderer sceneRenderer(*renderer, window.get());
-    sceneRenderer.Attach(runtime);
-    runtime.LoadScene(scene::BuildMainScene);
+    host.Load(scene::BuildMainScene);
+    engine::Runtime& runtime = host.runtime();
 
     // Vertical sync paces the loop when it is on; otherwise the target frame rate does (none: as fast
     // as it goes).
@@ -51,11 +43,13 @@ int main() {
         if (wanted != swapInterval) window->SetSwapInterval(swapInterval = wanted);
         const auto start = Clock::now();
         runtime.Step(std::chrono::duration<float>(start - last).count());
-        sceneRenderer.Present();
+        host.sceneRenderer()->Present();
         last = start;
         const int fps = engine::Time::targetFrameRate();
         if (wanted == 0 && fps > 0)
             std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
     }
+    // Saves run on a worker: let the last one land before the process ends.
+    engine::StoreWriter::WaitUntilIdle();
     return 0;
 }

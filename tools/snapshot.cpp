@@ -1,6 +1,9 @@
 // Runs the main scene off-screen for a number of seconds of game time at a fixed frame delta and
 // a fixed seed, as fast as it can, and writes the last frame as PNG.
-//   snapshot SECONDS OUT.png [WIDTHxHEIGHT]
+//   snapshot SECONDS OUT.png [SCREEN] [WIDTHxHEIGHT]
+// SCREEN names a screen to open before the last frame (see kScreens). The run uses a fresh store in a
+// temporary folder, so it starts a new game and never touches the player's save.
+#include "engine/app/GameHost.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/Window.h"
 #include "engine/input/InputSystem.h"
@@ -18,14 +21,20 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/store/DeviceStore.h"
 #include "engine/time/Time.h"
+#include "core/GameWatcher.h"
+#include "field/BallCont.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -185,6 +194,12 @@ int CountObjects(const engine::SceneObject& o) {
     return n;
 }
 
+// Screens the tool can open before the last frame, by name.
+const std::map<std::string, std::function<bool(engine::Scene&)>>& Screens() {
+    static const std::map<std::string, std::function<bool(engine::Scene&)>> screens = {};
+    return screens;
+}
+
 bool ParseSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
@@ -198,11 +213,25 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return true;
 }
 
+std::string SummaryOfPlay(engine::Scene& scene) {
+    std::int64_t coins = 0;
+    if (GameWatcher* wallet = GameWatcher::Inst()) coins = wallet->coin();
+    int made = 0, playing = 0;
+    for (BallCont* ball : scene.FindComponents<BallCont>(true)) {
+        ++made;
+        if (ball->currentState() == BallCont::state::Playing) ++playing;
+    }
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "coins %lld, balls made %d, in play %d", static_cast<long long>(coins), made, playing);
+    return buf;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "usage: snapshot SECONDS OUT.png [WIDTHxHEIGHT]\n");
+    const char* usage = "usage: snapshot SECONDS OUT.png [SCREEN] [WIDTHxHEIGHT]\n";
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "%s", usage);
         return 2;
     }
     char* end = nullptr;
@@ -213,9 +242,17 @@ int main(int argc, char** argv) {
     }
     const std::string out = argv[2];
     int width = 540, height = 960;
-    if (argc == 4 && !ParseSize(argv[3], width, height)) {
-        std::fprintf(stderr, "snapshot: SCREEN must look like 540x960, not '%s'\n", argv[3]);
-        return 2;
+    std::string screen;
+    for (int i = 3; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (ParseSize(arg, width, height)) continue;
+        if (!screen.empty() || !Screens().count(arg)) {
+            std::fprintf(stderr, "snapshot: '%s' is neither a size like 540x960 nor a screen; screens:", arg.c_str());
+            for (const auto& [name, open] : Screens()) std::fprintf(stderr, " %s", name.c_str());
+            std::fprintf(stderr, "\n");
+            return 2;
+        }
+        screen = arg;
     }
 
     engine::Window::Options options;
@@ -234,34 +271,37 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::error_code ec;
+    const auto storeFolder = std::filesystem::temp_directory_path(ec) / ("ballisles-snapshot-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(storeFolder, ec);
+    engine::DeviceStore::SetFolder(storeFolder.string());
+
     engine::Random::Seed(kSeed);
     const int frames = engine::SaturateCast<int>(seconds / kFrameDelta + 0.5);
+    int status = 0;
     {
-        engine::Runtime runtime;
-        engine::PhysicsSystem physics(runtime);
-        engine::InputSystem input(runtime);
-        input.screenRay = [](glm::vec2 screen) -> std::optional<engine::Ray> {
-            if (engine::Camera* camera = engine::Camera::Main()) return camera->ScreenPointToRay(screen);
-            return std::nullopt;
-        };
-        engine::SceneRenderer sceneRenderer(*renderer, window.get());
-        sceneRenderer.Attach(runtime);
-        // Only the last frame is drawn (with everything the render stage draws over the scene): the
-        // run goes as fast as the game logic allows.
-        sceneRenderer.SetDrawEveryFrame(false);
-        runtime.LoadScene(kBuildScene);
+        engine::GameHost host({renderer.get(), nullptr});
+        // Only the last frame is drawn (with the UI over it): the run goes as fast as the game logic allows.
+        host.sceneRenderer()->SetDrawEveryFrame(false);
+        host.Load(kBuildScene);
         for (int i = 0; i < frames; ++i) {
-            if (i == frames - 1) sceneRenderer.SetDrawEveryFrame(true);
-            runtime.Step(kFrameDelta);
+            if (i == frames - 1) {
+                if (!screen.empty() && !Screens().at(screen)(host.runtime().scene()))
+                    std::fprintf(stderr, "snapshot: could not open the screen '%s'\n", screen.c_str());
+                host.sceneRenderer()->SetDrawEveryFrame(true);
+            }
+            host.runtime().Step(kFrameDelta);
         }
-        if (frames == 0) sceneRenderer.Draw(runtime.scene(), width, height);
+        if (frames == 0) host.sceneRenderer()->Draw(host.runtime().scene(), width, height);
         const engine::Image image = renderer->ReadPixels();
-        if (!image.WritePng(out)) return 1;
+        if (!image.WritePng(out)) status = 1;
 
         int objects = 0;
-        for (const engine::SceneObject* root : runtime.scene().roots()) objects += CountObjects(*root);
-        std::printf("snapshot: %d frames, %.2f s of game time, %d objects -> %s\n", frames,
-                    engine::Time::time(), objects, out.c_str());
+        for (const engine::SceneObject* root : host.runtime().scene().roots()) objects += CountObjects(*root);
+        std::printf("snapshot: %d frames, %.2f s of game time, %d objects, %s -> %s\n", frames, engine::Time::time(),
+                    objects, SummaryOfPlay(host.runtime().scene()).c_str(), out.c_str());
     }
-    return 0;
+    engine::DeviceStore::Install(nullptr);
+    std::filesystem::remove_all(storeFolder, ec);
+    return status;
 }
