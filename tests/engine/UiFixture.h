@@ -8,16 +8,16 @@
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiEventSystem.h"
 #include "engine/uikit/UiFactory.h"
-#include "engine/uikit/UiScreen.h"
+#include "engine/render/Screen.h"
 
 // A runtime and a screen of 1080x1920 pixels; UI trees are built with UiFactory.
 class UiFixture : public ::testing::Test {
 protected:
     UiFixture() {
-        engine::UiScreen::SetSize(1080, 1920);
+        engine::Screen::SetSize(1080, 1920);
         engine::UiEventSystem::Reset();
     }
-    ~UiFixture() override { engine::UiScreen::SetSize(1080, 1920); }
+    ~UiFixture() override { engine::Screen::SetSize(1080, 1920); }
 
     // Builds under a fresh canvas; creation hooks run after `build` returns.
     engine::UiCanvas& Build(const std::function<void(engine::SceneObject& canvas)>& build, int sortOrder = 0) {

@@ -34,7 +34,7 @@ TEST_F(UiLayoutTest, CanvasScalesTheReferenceResolutionToTheScreen) {
     UiCanvas& canvas = Build([](SceneObject&) {});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w * 10000 + c.h);
-        UiScreen::SetSize(c.w, c.h);
+        Screen::SetSize(c.w, c.h);
         canvas.SyncTree();
         EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f);
         EXPECT_NEAR(canvas.size().x, c.size.x, 0.01f);
@@ -42,7 +42,7 @@ TEST_F(UiLayoutTest, CanvasScalesTheReferenceResolutionToTheScreen) {
         // The canvas covers the screen in pixels.
         const auto corners = canvas.WorldCorners();
         ExpectNear(corners[0], glm::vec2(0.0f));
-        ExpectNear(corners[2], UiScreen::Size());
+        ExpectNear(corners[2], Screen::size());
     }
 }
 
@@ -57,12 +57,12 @@ TEST_F(UiLayoutTest, AnchoredCornerElementFollowsTheScreen) {
     ExpectNear(badge->WorldCorners()[2], glm::vec2(1060.0f, 1890.0f));
     ExpectNear(badge->WorldCorners()[0], glm::vec2(860.0f, 1790.0f));
 
-    UiScreen::SetSize(540, 960);
+    Screen::SetSize(540, 960);
     canvas.SyncTree();
     ExpectNear(badge->WorldCorners()[2], glm::vec2(530.0f, 945.0f));
     EXPECT_NEAR(badge->anchoredPosition().x, -20.0f, kEps);
 
-    UiScreen::SetSize(1080, 2400);  // a taller screen: still in the corner
+    Screen::SetSize(1080, 2400);  // a taller screen: still in the corner
     canvas.SyncTree();
     const float s = canvas.scaleFactor();
     ExpectNear(badge->WorldCorners()[2], glm::vec2(1080.0f - 20.0f * s, 2400.0f - 30.0f * s));
@@ -92,7 +92,7 @@ TEST_F(UiLayoutTest, StretchedStripAndChildAnchoredToItsEdge) {
     ExpectNear(header->WorldCorners()[0], glm::vec2(20.0f, 1610.0f));
     ExpectNear(button->WorldCorners()[2], glm::vec2(990.0f, 1820.0f));
 
-    UiScreen::SetSize(2160, 3840);
+    Screen::SetSize(2160, 3840);
     canvas.SyncTree();
     ExpectNear(button->WorldCorners()[2], glm::vec2(1980.0f, 3640.0f));
 }
@@ -124,7 +124,7 @@ TEST_F(UiLayoutTest, ScreenPointToLocalThroughScaleAndRotation) {
         r->transform().SetLocalScale(glm::vec3(2.0f, 2.0f, 1.0f));
         r->transform().SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, 90.0f));
     });
-    UiScreen::SetSize(540, 960);
+    Screen::SetSize(540, 960);
     canvas.SyncTree();
     // The centre sits at (640, 960) reference units, (320, 480) pixels; local +x points up on screen.
     glm::vec2 local;

@@ -29,7 +29,7 @@ TEST_F(UiPainterTest, QuadsInDrawingOrderInScreenPixels) {
         UiFactory::Image(panel.object(), "Child", glm::vec2(100.0f), glm::vec4(0.0f, 1.0f, 0.0f, 1.0f));
     }, 1);
     Build([&](SceneObject& root) { UiFactory::Image(root, "Under", glm::vec2(50.0f), glm::vec4(0.0f, 0.0f, 1.0f, 1.0f)); }, 0);
-    UiScreen::SetSize(540, 960);
+    Screen::SetSize(540, 960);
     const UiBatch b = Paint();
     ASSERT_EQ(b.quads.size(), 3u);
     EXPECT_EQ(b.quads[0].colorTop, glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));  // the lower canvas first

@@ -47,7 +47,7 @@ protected:
         gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
-    UiRenderOffscreenTest() { UiScreen::SetSize(kWidth, kHeight); }
+    UiRenderOffscreenTest() { Screen::SetSize(kWidth, kHeight); }
 
     Image Draw() {
         UiBatch batch;

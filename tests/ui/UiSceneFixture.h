@@ -8,13 +8,13 @@
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiEventSystem.h"
 #include "engine/uikit/UiFactory.h"
-#include "engine/uikit/UiScreen.h"
+#include "engine/render/Screen.h"
 
 // A runtime with one UI canvas at the reference size; frames are stepped with chosen deltas.
 class UiSceneFixture : public ::testing::Test {
 protected:
     UiSceneFixture() {
-        engine::UiScreen::SetSize(1080, 1920);
+        engine::Screen::SetSize(1080, 1920);
         engine::UiEventSystem::Reset();
     }
 

@@ -4,22 +4,22 @@
 #include <cmath>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/uikit/UiScreen.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
 float UiCanvas::scaleFactor() const {
-    const glm::vec2 screen = UiScreen::Size();
+    const glm::vec2 screen = Screen::size();
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
     const float w = std::log2(screen.x / referenceResolution.x);
     const float h = std::log2(screen.y / referenceResolution.y);
     return std::exp2(w + (h - w) * match);
 }
 
-glm::vec2 UiCanvas::size() const { return UiScreen::Size() / scaleFactor(); }
+glm::vec2 UiCanvas::size() const { return Screen::size() / scaleFactor(); }
 
 void UiCanvas::Apply() {
-    const glm::vec2 screen = UiScreen::Size();
+    const glm::vec2 screen = Screen::size();
     const float s = scaleFactor();
     const glm::vec3 position(screen * 0.5f, 0.0f);
     const glm::vec3 scale(s, s, 1.0f);

@@ -3,7 +3,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/uikit/UiScreen.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -68,7 +68,7 @@ void UiRect::Stretch(glm::vec2 minInset, glm::vec2 maxInset) {
 
 glm::vec2 UiRect::size() const {
     const UiRect* parent = parentRect();
-    const glm::vec2 parentSize = parent ? parent->size() : UiScreen::Size();
+    const glm::vec2 parentSize = parent ? parent->size() : Screen::size();
     return parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
@@ -90,7 +90,7 @@ glm::vec2 UiRect::AnchorReference() const {
     if (const UiRect* parent = parentRect())
         parentArea = parent->rect();
     else
-        parentArea.max = UiScreen::Size();
+        parentArea.max = Screen::size();
     const glm::vec2 span = anchorMax_ - anchorMin_;
     return parentArea.min + parentArea.size() * (anchorMin_ + span * pivot_);
 }
