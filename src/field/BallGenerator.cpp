@@ -1,6 +1,7 @@
 #include "field/BallGenerator.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
