@@ -1,0 +1,55 @@
+#pragma once
+
+namespace scene {
+
+// Measures and tuning values of the main level (metres, seconds, degrees). LEVEL.md explains them.
+struct LevelLayout {
+    // Balls.
+    static constexpr float kBallRadius = 0.3f;
+    static constexpr float kBallMass = 1.0f;
+
+    // Every deck (the collector under the generators and the five island lanes) is a straight lane that
+    // falls towards -z. Its local frame: y = 0 is the floor's top, +z runs uphill.
+    static constexpr float kSlopeDegrees = 7.0f;
+    static constexpr float kLaneWidth = 7.0f;
+    static constexpr float kLaneLength = 24.0f;
+    static constexpr float kFloorThickness = 0.6f;
+    static constexpr float kWallHeight = 1.7f;   // above the floor
+    static constexpr float kWallThickness = 0.4f;
+    static constexpr float kBackWallHeight = 0.9f;
+
+    // Between two decks: the lower deck starts kDeckOverlap behind (uphill of) the upper deck's lip and
+    // kDrop below it; a shaft of kShaftLength with an end wall catches what leaves the lip, and balls roll
+    // on under the end wall through a gap of kShaftGap.
+    static constexpr float kDeckOverlap = 0.4f;
+    static constexpr float kDrop = 1.6f;
+    static constexpr float kShaftLength = 3.0f;
+    static constexpr float kShaftTop = 2.0f;  // shaft walls above the lip
+    static constexpr float kShaftGap = 1.5f;
+
+    // Lane sections of an island, in local z (the lane runs from +12 at the top to -12 at its lip).
+    static constexpr float kGuardFrom = 12.2f;  // the closed island's removal zone covers the landing
+    static constexpr float kGuardTo = 8.6f;
+    static constexpr float kGateBankATop = 6.0f;
+    static constexpr float kGateBankABottom = 3.8f;
+    static constexpr float kGateBankBTop = -9.0f;
+    static constexpr float kGateBankBBottom = -11.6f;
+    static constexpr float kSpikeZ = -6.9f;
+    static constexpr float kGateThickness = 0.16f;
+    static constexpr float kGateHeight = 2.6f;
+
+    // The collector under the generators.
+    static constexpr float kGeneratorSpacing = 1.7f;
+    static constexpr float kGeneratorSpawnHeight = 1.3f;  // spawn point above the collector floor
+    static constexpr float kCollectorHead = 3.0f;          // from the top of the collector to the funnel
+    static constexpr float kCollectorTail = 6.5f;          // straight part from the funnel to the lip
+    static constexpr float kFunnelTan = 0.6f;              // sideways per metre along the funnel walls
+
+    // Removal zones: the final bin after island 5 and the catch-all far below everything.
+    static constexpr float kBinDepth = 3.0f;
+    static constexpr float kCatchAllMargin = 40.0f;
+    static constexpr float kCatchAllBelow = 8.0f;
+    static constexpr float kCatchAllThickness = 8.0f;
+};
+
+}  // namespace scene

@@ -1,0 +1,51 @@
+#pragma once
+
+namespace scene {
+
+// Behaviour values the scene sets on the components (the rest keep their class defaults). LEVEL.md gives
+// the reasons.
+struct Tuning {
+    // Island 1: platforms and rotor; the phase runs at v(L) radians per second.
+    static constexpr float kIsland1InitialSpeed = 1.2f;
+    static constexpr float kIsland1MaxSpeed = 3.6f;
+    static constexpr float kIsland1LevelUpRate = 0.9f;
+    static constexpr float kIsland1MoveDeltaY = 0.5f;  // platforms travel 2 x this
+
+    // Island 2: the turning cross, degrees per second.
+    static constexpr float kIsland2InitialSpeed = 50.0f;
+    static constexpr float kIsland2MaxSpeed = 200.0f;
+    static constexpr float kIsland2LevelUpRate = 0.9f;
+
+    // Island 3: the wait between wall/stage/slider cycles, seconds.
+    static constexpr float kIsland3WaitInitial = 8.0f;
+    static constexpr float kIsland3WaitLvMax = 1.0f;
+    static constexpr float kIsland3LevelUpRate = 0.85f;
+    static constexpr float kIsland3StageRise = 1.0f;
+    static constexpr float kIsland3WallRise = 1.4f;
+    static constexpr float kIsland3SliderTravel = 2.4f;
+
+    // Islands 4 and 5: the force areas' strength and speed cap follow v(L), in metres per second.
+    static constexpr float kIsland4InitialSpeed = 5.0f;
+    static constexpr float kIsland4MaxSpeed = 9.0f;
+    static constexpr float kIsland4LevelUpRate = 0.88f;
+    static constexpr float kIsland5InitialSpeed = 4.0f;
+    static constexpr float kIsland5MaxSpeed = 8.0f;
+    static constexpr float kIsland5LevelUpRate = 0.88f;
+    // Push per physics step at speed rate 1 (an impulse on a ball of mass 1).
+    static constexpr float kIsland4Push = 0.06f;
+    static constexpr float kIsland5Push = 0.05f;
+    // Prepared animations of islands 4 and 5 (seconds per turn or per sweep).
+    static constexpr float kIsland4RollerTurn = 3.0f;
+    static constexpr float kIsland4ShuttleSweep = 2.2f;
+    static constexpr float kIsland5WheelTurn = 4.5f;
+    static constexpr float kIsland5PendulumSwing = 1.8f;
+    static constexpr float kIsland5PendulumAngle = 55.0f;
+
+    // Field objects.
+    static constexpr float kBumperKnock = 4.0f;
+    static constexpr float kBumperAnimSize = 1.25f;
+    static constexpr float kBumperAnimDuration = 0.08f;
+    static constexpr float kPadSpeedRate = 1.5f;
+};
+
+}  // namespace scene

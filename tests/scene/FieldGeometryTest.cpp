@@ -1,0 +1,154 @@
+// The static cascade and the gimmicks, tried with plain rigid-body spheres: whatever is dropped from a spawn
+// point must end in a removal zone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/app/Runtime.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "field/StageBase.h"
+#include "masterdata/DataBase.h"
+#include "scene/LevelLayout.h"
+#include "scene/MainScene.h"
+
+namespace {
+
+using engine::SceneObject;
+
+// A plain ball that leaves play at the first removal zone it enters.
+class Probe : public engine::Component {
+public:
+    std::string removedBy;
+    double launchedAt = engine::Time::time();
+    double removedAt = 0.0;
+    void OnTriggerEnter(engine::Collider& other) override {
+        if (!removedBy.empty() || !other.CompareTag(std::string(DataBase::TAG_ballDelete))) return;
+        removedBy = other.object().name();
+        removedAt = engine::Time::time();
+        object().SetActive(false);
+    }
+};
+
+std::vector<SceneObject*> SpawnPoints(engine::Scene& s) {
+    std::vector<SceneObject*> out;
+    for (SceneObject* root : s.roots())
+        if (SceneObject* gens = root->FindChild("Generators"))
+            for (SceneObject* g : gens->children())
+                if (SceneObject* p = g->FindChild("SpawnPoint")) out.push_back(p);
+    return out;
+}
+
+// Opens every island as far as the geometry goes: guards and covers away, gimmicks running at `level`.
+void OpenEverything(engine::Scene& s, int level) {
+    for (SceneObject* root : s.roots())
+        for (int i = 1; i <= 5; ++i)
+            if (SceneObject* island = root->FindChild("Island" + std::to_string(i))) {
+                island->FindChild("Guard")->SetActive(false);
+                island->FindChild("LockCover")->SetActive(false);
+            }
+    for (StageBase* stage : s.FindComponents<StageBase>()) stage->Initialize(level);
+}
+
+// A position as lane coordinates of the island or collector it lies on.
+std::string Where(engine::Scene& s, glm::vec3 p) {
+    std::string best = "world (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
+    float bestY = 1e9f;
+    for (SceneObject* root : s.roots())
+        for (const char* name : {"Collector", "Island1", "Island2", "Island3", "Island4", "Island5"})
+            if (SceneObject* deck = root->FindChild(name)) {
+                const glm::vec3 l = deck->FindChild("Lane")->transform().InverseTransformPoint(p);
+                if (l.z < 14.0f && l.z > -16.0f && std::abs(l.y) < bestY) {
+                    bestY = std::abs(l.y);
+                    best = std::string(name) + " lane (" + std::to_string(l.x) + ", " + std::to_string(l.y) + ", " +
+                           std::to_string(l.z) + ")";
+                }
+            }
+    return best;
+}
+
+struct DropResult {
+    std::vector<Probe*> probes;
+    std::map<std::string, int> removedBy;
+    int stranded = 0;
+    double longest = 0.0;  // seconds from launch to removal
+};
+
+// Drops `rounds` balls from every spawn point, one round every `interval` seconds, then runs `settle` seconds.
+DropResult DropBalls(engine::Runtime& rt, int rounds, float interval, float settle) {
+    DropResult run;
+    engine::Scene& s = rt.scene();
+    const auto spawns = SpawnPoints(s);
+    for (int r = 0; r < rounds; ++r) {
+        for (SceneObject* p : spawns) {
+            SceneObject& ball = s.CreateObject("Probe");
+            ball.transform().SetPosition(p->transform().position());
+            ball.AddComponent<engine::SphereCollider>().radius = scene::LevelLayout::kBallRadius;
+            ball.AddComponent<engine::RigidBody>().SetMass(scene::LevelLayout::kBallMass);
+            run.probes.push_back(&ball.AddComponent<Probe>());
+        }
+        rt.StepSeconds(interval, 0.02f);
+    }
+    rt.StepSeconds(settle, 0.02f);
+    for (Probe* p : run.probes) {
+        if (p->removedBy.empty()) {
+            ++run.stranded;
+            ADD_FAILURE() << "ball stranded at " << Where(s, p->transform().position()) << " v "
+                          << glm::length(p->object().GetComponent<engine::RigidBody>()->velocity());
+            if (std::getenv("LV_TRACE")) {
+                for (int k = 0; k < 10; ++k) {
+                    rt.StepSeconds(0.3f, 0.02f);
+                    std::printf("    %s\n", Where(s, p->transform().position()).c_str());
+                }
+            }
+        } else {
+            ++run.removedBy[p->removedBy];
+            run.longest = std::max(run.longest, p->removedAt - p->launchedAt);
+        }
+    }
+    return run;
+}
+
+TEST(FieldGeometryTest, LevelHasSpawnPointsAboveTheCollector) {
+    engine::Runtime rt;
+    rt.LoadScene(scene::BuildMainScene);
+    EXPECT_GE(SpawnPoints(rt.scene()).size(), 1u);
+}
+
+TEST(FieldGeometryTest, ClosedIslandOneDivertsEveryBallIntoItsGuard) {
+    engine::Runtime rt;
+    rt.LoadScene(scene::BuildMainScene);
+    DropResult run = DropBalls(rt, 6, 0.5f, 25.0f);
+    EXPECT_EQ(run.stranded, 0);
+    EXPECT_EQ(run.removedBy["GuardZone"], static_cast<int>(run.probes.size()));
+}
+
+TEST(FieldGeometryTest, WithEveryIslandOpenBallsRollThroughAllIslandsIntoTheBin) {
+    engine::Runtime rt;
+    rt.LoadScene(scene::BuildMainScene);
+    OpenEverything(rt.scene(), 1);
+    DropResult run = DropBalls(rt, 10, 0.7f, 120.0f);
+    EXPECT_EQ(run.stranded, 0);
+    for (const auto& [zone, n] : run.removedBy) std::printf("  removed by %s: %d\n", zone.c_str(), n);
+    std::printf("  longest run %.1f s\n", run.longest);
+    // A few may be thrown out by the gimmicks; most reach the end.
+    EXPECT_GE(run.removedBy["BinZone"] * 10, static_cast<int>(run.probes.size()) * 8);
+}
+
+TEST(FieldGeometryTest, FastGimmicksStrandNoBall) {
+    engine::Runtime rt;
+    rt.LoadScene(scene::BuildMainScene);
+    OpenEverything(rt.scene(), 40);
+    DropResult run = DropBalls(rt, 12, 0.5f, 120.0f);
+    EXPECT_EQ(run.stranded, 0);
+    for (const auto& [zone, n] : run.removedBy) std::printf("  removed by %s: %d\n", zone.c_str(), n);
+    std::printf("  longest run %.1f s\n", run.longest);
+}
+
+}  // namespace
