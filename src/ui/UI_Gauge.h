@@ -1,0 +1,43 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/task/Task.h"
+#include "engine/uikit/UiRect.h"
+
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+// The base of the indicators: screen-space widgets that follow a world object by projecting its
+// position to the screen every frame. Handed out and taken back by UI_PoolManager.
+class UI_Gauge : public engine::Component {
+public:
+    // The followed world object; empty while the indicator is free.
+    engine::Ref<engine::SceneObject> target;
+    // Screen offset from the projected target, in pixels at zoom factor 1.
+    glm::vec3 offset{0.0f};
+    // The indicator's own screen rectangle, taken on its first frame (when it returns at the edge).
+    engine::Ref<engine::UiRect> uiRectTransform;
+    // Whether it gives itself back when it leaves the screen (set by its template).
+    bool ToOFF_atScreenOut = false;
+
+    // Shows the indicator (starting its follow routine when it was hidden), then sets target and offset.
+    virtual void Initialize(engine::Transform& _target, glm::vec3 _offset);
+    // Starts the follow routine; nobody waits for it.
+    virtual void StartFollowTarget();
+    // Projects the target and puts the indicator there, offset by the zoom factor times `offset`.
+    virtual void SetPosition();
+    // Gives the indicator back when it has left the screen's bounds (only when ToOFF_atScreenOut).
+    virtual void OffScreenCheck();
+    // Clears the target and hides the indicator; the pool may hand it out again.
+    virtual void Return();
+
+    void OnEnable() override;
+    void OnFirstFrame() override;
+
+private:
+    engine::Task<> FollowTarget();
+};

@@ -1,0 +1,138 @@
+#include "ui/UI_PoolManager.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "field/FieldHooks.h"
+#include "ui/UI_CircleTimer.h"
+#include "ui/UI_GetResourceMove.h"
+#include "ui/UI_Manager.h"
+#include "ui/UI_TextCoinGet.h"
+#include "ui/UI_TextTimer.h"
+#include "engine/format/NumberFormat.h"
+
+UI_PoolManager::UI_PoolManager() {
+    pool_moveItemCont_coin.reserve(15);
+    pool_moveItemCont_gem.reserve(15);
+}
+
+void UI_PoolManager::OnCreate() {
+    // The play field reaches the pool through its hooks (it is built below the screens).
+    FieldHooks::Set_Gauge = [](engine::Transform& target, glm::vec3 offset) -> std::shared_ptr<SpawnGauge> {
+        UI_PoolManager* pool = UI_PoolManager::Inst();
+        if (!pool) return nullptr;
+        engine::Ref<UI_CircleTimer> gauge(pool->Set_Gauge(target, offset));
+        auto hold = std::make_shared<SpawnGauge>();
+        hold->Set_FillGauge = [gauge](float rate) {
+            if (gauge) gauge->Set_FillGauge(rate);
+        };
+        hold->Return = [gauge] {
+            if (gauge) gauge->Return();
+        };
+        return hold;
+    };
+    FieldHooks::Set_GetCoinText = [](engine::SceneObject& targetObj, std::int64_t coins, int ballIndex) {
+        UI_PoolManager* pool = UI_PoolManager::Inst();
+        if (!pool) return;
+        UI_TextCoinGet* text = pool->Set_TextCoinGet(targetObj.transform());
+        if (!text) return;
+        const auto [number, unit, power] = UI_Manager::Get_CoinToUnit(coins);
+        (void)power;
+        text->SetText(engine::FormatGeneral(number) + unit, pool->Get_TextColor(ballIndex));
+    };
+}
+
+void UI_PoolManager::OnDestroyed() {
+    if (Inst() != this) return;
+    FieldHooks::Set_Gauge = nullptr;
+    FieldHooks::Set_GetCoinText = nullptr;
+}
+
+void UI_PoolManager::OnFirstFrame() {
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    screenOut_min_w_ = -100.0f;
+    screenOut_max_w_ = static_cast<float>(w + 100);
+    screenOut_min_h_ = -100.0f;
+    screenOut_max_h_ = static_cast<float>(h + 100);
+    for (int i = 0; i < 50; ++i) {
+        UI_TextCoinGet* text = Create<UI_TextCoinGet>(pf_getCoinText);
+        if (!text) return;
+        pool_textCoinGet.emplace_back(text);
+        text->object().SetActive(false);
+    }
+}
+
+template <typename T>
+T* UI_PoolManager::Create(const engine::ObjectTemplate& pf) {
+    engine::SceneObject& o = object().scene().Instantiate(pf, parent_getItemIcon.get(), "Indicator");
+    T* made = o.GetComponentInChildren<T>(true);
+    if (!made) engine::Log::Error("indicator template without its component");
+    return made;
+}
+
+template <typename T>
+T* UI_PoolManager::Take(std::vector<engine::Ref<T>>& pool, const engine::ObjectTemplate& pf, engine::Transform& target,
+                        glm::vec3 offset) {
+    T* found = nullptr;
+    for (const engine::Ref<T>& r : pool)
+        if (r && !r->object().activeSelf()) {
+            found = r.get();
+            break;
+        }
+    if (!found) {
+        found = Create<T>(pf);
+        if (!found) return nullptr;
+        pool.emplace_back(found);
+    }
+    found->Initialize(target, offset);
+    return found;
+}
+
+UI_CircleTimer* UI_PoolManager::Set_Gauge(engine::Transform& _target, glm::vec3 _offset) {
+    return Take(pool_gauge_circle, pf_circleGauge, _target, _offset);
+}
+
+UI_CircleTimer* UI_PoolManager::Set_Gauge_Bar(engine::Transform& _target, glm::vec3 _offset) {
+    return Take(pool_gauge_bar, pf_barGauge, _target, _offset);
+}
+
+UI_TextTimer* UI_PoolManager::Set_TextTimer(engine::Transform& _target, glm::vec3 _offset) {
+    return Take(pool_textTimer, pf_TextTimer, _target, _offset);
+}
+
+UI_TextCoinGet* UI_PoolManager::Set_TextCoinGet(engine::Transform& _target) {
+    return Take(pool_textCoinGet, pf_getCoinText, _target, glm::vec3(0.0f));
+}
+
+void UI_PoolManager::SendIcons(std::vector<engine::Ref<UI_GetResourceMove>>& pool, const engine::ObjectTemplate& pf,
+                               const engine::Ref<engine::SceneObject>& target, int count) {
+    for (int i = 0; i < count; ++i) {
+        UI_GetResourceMove* mover = nullptr;
+        for (const engine::Ref<UI_GetResourceMove>& r : pool)
+            if (r && !r->isActive()) {
+                mover = r.get();
+                break;
+            }
+        if (!mover) {
+            mover = Create<UI_GetResourceMove>(pf);
+            if (!mover) return;
+            mover->object().SetActive(false);
+            pool.emplace_back(mover);
+        }
+        if (target) mover->UnitActivate(target->transform());
+    }
+}
+
+void UI_PoolManager::Set_GetItemIcon_Coin(int _count) { SendIcons(pool_moveItemCont_coin, pf_moveIcon_Coin, target_coin, _count); }
+
+void UI_PoolManager::Set_GetItemIcon_Gem(int _count) { SendIcons(pool_moveItemCont_gem, pf_moveIcon_Gem, target_gem, _count); }
+
+glm::vec4 UI_PoolManager::Get_TextColor(int _index) const {
+    for (const TextColorData& d : textColorDatas)
+        if (d.index == _index) return d.color;
+    engine::Log::Info("TextColorData is none... index:" + std::to_string(_index));
+    return glm::vec4(1.0f);
+}

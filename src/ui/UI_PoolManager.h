@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Manager.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
+#include "ui/TextColorData.h"
+
+class UI_CircleTimer;
+class UI_TextTimer;
+class UI_TextCoinGet;
+class UI_GetResourceMove;
+
+// The indicator pool: creates the indicators from their templates, hands them out and takes them back
+// (nothing is destroyed), sends the flying coin and gem icons and answers the coin text colours.
+class UI_PoolManager : public engine::Manager<UI_PoolManager> {
+public:
+    // Parent of every indicator and flying icon (a screen-space layer whose positions are pixels).
+    engine::Ref<engine::SceneObject> parent_getItemIcon;
+    engine::ObjectTemplate pf_circleGauge;
+    engine::ObjectTemplate pf_barGauge;
+    engine::ObjectTemplate pf_TextTimer;
+    engine::ObjectTemplate pf_getCoinText;
+    engine::ObjectTemplate pf_moveIcon_Coin;
+    engine::ObjectTemplate pf_moveIcon_Gem;
+    // Where the flying icons go: the header's counters.
+    engine::Ref<engine::SceneObject> target_coin;
+    engine::Ref<engine::SceneObject> target_gem;
+    std::vector<TextColorData> textColorDatas;
+
+    std::vector<engine::Ref<UI_CircleTimer>> pool_gauge_bar;
+    std::vector<engine::Ref<UI_CircleTimer>> pool_gauge_circle;
+    std::vector<engine::Ref<UI_TextTimer>> pool_textTimer;
+    std::vector<engine::Ref<UI_TextCoinGet>> pool_textCoinGet;
+    std::vector<engine::Ref<UI_GetResourceMove>> pool_moveItemCont_coin;
+    std::vector<engine::Ref<UI_GetResourceMove>> pool_moveItemCont_gem;
+
+    UI_PoolManager();
+
+    // The off-screen bounds in screen pixels, taken on the first frame.
+    float screenOut_min_w() const { return screenOut_min_w_; }
+    float screenOut_max_w() const { return screenOut_max_w_; }
+    float screenOut_min_h() const { return screenOut_min_h_; }
+    float screenOut_max_h() const { return screenOut_max_h_; }
+
+    UI_CircleTimer* Set_Gauge(engine::Transform& _target, glm::vec3 _offset);
+    UI_CircleTimer* Set_Gauge_Bar(engine::Transform& _target, glm::vec3 _offset);
+    UI_TextTimer* Set_TextTimer(engine::Transform& _target, glm::vec3 _offset);
+    UI_TextCoinGet* Set_TextCoinGet(engine::Transform& _target);
+    void Set_GetItemIcon_Coin(int _count);
+    void Set_GetItemIcon_Gem(int _count);
+    glm::vec4 Get_TextColor(int _index) const;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+
+private:
+    template <typename T>
+    T* Take(std::vector<engine::Ref<T>>& pool, const engine::ObjectTemplate& pf, engine::Transform& target, glm::vec3 offset);
+    template <typename T>
+    T* Create(const engine::ObjectTemplate& pf);
+    void SendIcons(std::vector<engine::Ref<UI_GetResourceMove>>& pool, const engine::ObjectTemplate& pf,
+                   const engine::Ref<engine::SceneObject>& target, int count);
+
+    float screenOut_min_w_ = 0.0f;
+    float screenOut_max_w_ = 0.0f;
+    float screenOut_min_h_ = 0.0f;
+    float screenOut_max_h_ = 0.0f;
+};
