@@ -53,6 +53,6 @@ private:
     bool ActivateCheck(EnhanceMenuType _type);
     void SetLevelMax();
     // The rest of a fill once the texts at L and L + 1 are known.
-    void Fill(int level, const std::string& now, bool atMax, const std::string& next, std::int64_t cost);
+    void Fill(int level, bool atMax, const std::string& next, std::int64_t cost);
     void SetTitle(const char* title, const char* label);
 };

@@ -1,0 +1,264 @@
+#include "ui/BuildEnhanceMenu.h"
+
+#include <array>
+#include <string>
+
+#include "engine/render/ParticleBurst.h"
+#include "engine/scene/Scene.h"
+#include "engine/uikit/UiFactory.h"
+#include "engine/uikit/UiGroupAlpha.h"
+#include "engine/uikit/UiIcons.h"
+#include "engine/uikit/UiImage.h"
+#include "engine/uikit/UiRect.h"
+#include "engine/uikit/UiText.h"
+#include "engine/uikit/UiToggle.h"
+#include "engine/uikit/UiToggleGroup.h"
+#include "ui/HButton.h"
+#include "ui/UI_EnhanceContents_Island.h"
+#include "ui/UI_EnhanceIslandOpen.h"
+#include "ui/UI_EnhanceMenu_Island.h"
+#include "ui/UI_EnhanceToggleCont.h"
+#include "ui/UI_Manager.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::UiFactory;
+using engine::UiIcon;
+using engine::UiIcons;
+using engine::UiImage;
+using engine::UiRect;
+using engine::UiText;
+using glm::vec2;
+using glm::vec4;
+
+// Layout in reference units (1080 x 1920, y up).
+constexpr float kSheetWidth = 1080.0f;
+constexpr float kSheetHeight = 940.0f;
+constexpr float kHeaderHeight = 110.0f;
+constexpr float kTabSize = 128.0f;
+constexpr float kTabStep = 140.0f;
+constexpr float kTabsTop = 118.0f;
+constexpr float kBodyTop = 272.0f;
+constexpr float kRowWidth = 1010.0f;
+constexpr float kRowHeight = 150.0f;
+constexpr float kRowStep = 162.0f;
+constexpr int kTabCount = 7;
+
+const vec4 kSheet{0.95f, 0.96f, 0.99f, 1.0f};
+const vec4 kCard{1.0f, 1.0f, 1.0f, 1.0f};
+const vec4 kCardBorder{0.80f, 0.84f, 0.92f, 1.0f};
+const vec4 kInk{0.16f, 0.19f, 0.28f, 1.0f};
+const vec4 kSoftInk{0.42f, 0.46f, 0.56f, 1.0f};
+const vec4 kNext{0.10f, 0.58f, 0.28f, 1.0f};
+const vec4 kButton{1.0f, 0.86f, 0.36f, 1.0f};
+const vec4 kButtonShade{0.93f, 0.66f, 0.16f, 1.0f};
+const vec4 kTab{0.84f, 0.89f, 0.97f, 1.0f};
+const vec4 kTabOn{1.0f, 0.72f, 0.18f, 1.0f};
+
+// A child placed by its top-left corner, `x` right and `y` down from the parent's top-left corner.
+UiRect& TopLeft(UiRect& r, vec2 at, vec2 size) {
+    r.SetAnchors(vec2(0.0f, 1.0f), vec2(0.0f, 1.0f));
+    r.SetPivot(vec2(0.0f, 1.0f));
+    r.SetSizeDelta(size);
+    r.SetAnchoredPosition(vec2(at.x, -at.y));
+    return r;
+}
+
+UiImage& Panel(SceneObject& parent, const std::string& name, vec2 at, vec2 size, vec4 color, float radius) {
+    UiImage& image = UiFactory::Image(parent, name, size, color);
+    TopLeft(*image.rectTransform(), at, size);
+    image.shape = engine::UiShape::RoundedRect;
+    image.cornerRadius = radius;
+    return image;
+}
+
+UiImage& Icon(SceneObject& parent, const std::string& name, vec2 at, float size, const engine::UiSprite* sprite) {
+    UiImage& image = UiFactory::Image(parent, name, vec2(size), vec4(1.0f));
+    TopLeft(*image.rectTransform(), at, vec2(size));
+    image.sprite = sprite;
+    image.raycastTarget = false;
+    return image;
+}
+
+UiText& Label(SceneObject& parent, const std::string& name, vec2 at, vec2 size, const std::string& text, float fontSize,
+              vec4 color, UiText::HAlign align = UiText::HAlign::Left) {
+    UiText& t = UiFactory::Text(parent, name, size, text, fontSize);
+    TopLeft(*t.rectTransform(), at, size);
+    t.SetColor(color);
+    t.hAlign = align;
+    t.shrinkToFit = true;
+    return t;
+}
+
+// A rounded button with a soft shadow.
+HButton& Button(SceneObject& parent, const std::string& name, vec2 at, vec2 size, vec4 color) {
+    UiImage& shadow = Panel(parent, name + "Shadow", at + vec2(0.0f, 6.0f), size, vec4(0.0f, 0.0f, 0.0f, 0.18f), 26.0f);
+    shadow.softness = 6.0f;
+    shadow.raycastTarget = false;
+    UiImage& face = Panel(parent, name, at, size, color, 26.0f);
+    face.gradientBottom = vec4(0.9f, 0.88f, 0.85f, 1.0f);
+    face.borderWidth = 3.0f;
+    face.borderColor = kButtonShade;
+    return face.object().AddComponent<HButton>();
+}
+
+struct RowLook {
+    EnhanceContentsType type;
+    UiIcon icon;
+};
+
+// The rows of each mode, top to bottom.
+constexpr std::array<RowLook, 3> kGeneratorRows{{{EnhanceContentsType::BallTime, UiIcon::BoosterGenerate},
+                                                  {EnhanceContentsType::BallValue, UiIcon::Coin},
+                                                  {EnhanceContentsType::BallCTR, UiIcon::Star}}};
+constexpr std::array<RowLook, 4> kIslandRows{{{EnhanceContentsType::Obejct, UiIcon::Island},
+                                              {EnhanceContentsType::Gate, UiIcon::Gate},
+                                              {EnhanceContentsType::GateCount, UiIcon::Plus},
+                                              {EnhanceContentsType::Spike, UiIcon::Minus}}};
+
+UI_EnhanceContents_Island& BuildRow(SceneObject& body, const RowLook& look, int slot) {
+    const std::string name = "Row" + std::to_string(static_cast<int>(look.type));
+    UiImage& card = Panel(body, name, vec2((kSheetWidth - kRowWidth) * 0.5f, static_cast<float>(slot) * kRowStep),
+                          vec2(kRowWidth, kRowHeight), kCard, 28.0f);
+    card.borderWidth = 3.0f;
+    card.borderColor = kCardBorder;
+    SceneObject& o = card.object();
+    auto& row = o.AddComponent<UI_EnhanceContents_Island>();
+    row.type = look.type;
+
+    UiImage& iconBack = Panel(o, "IconBack", vec2(18.0f, 17.0f), vec2(116.0f), kTab, 24.0f);
+    iconBack.raycastTarget = false;
+    row.icon = &Icon(o, "Icon", vec2(26.0f, 25.0f), 100.0f, UiIcons::Get(look.icon));
+
+    row.tmp_title = &Label(o, "Title", vec2(152.0f, 12.0f), vec2(380.0f, 54.0f), "", 40.0f, kInk);
+    Label(o, "Lv", vec2(540.0f, 16.0f), vec2(50.0f, 46.0f), "Lv", 30.0f, kSoftInk, UiText::HAlign::Right);
+    row.tmp_level_now = &Label(o, "LevelNow", vec2(594.0f, 12.0f), vec2(70.0f, 54.0f), "", 40.0f, kInk, UiText::HAlign::Right);
+    Label(o, "LevelArrow", vec2(664.0f, 12.0f), vec2(30.0f, 54.0f), ">", 36.0f, kSoftInk, UiText::HAlign::Center);
+    row.tmp_level_next = &Label(o, "LevelNext", vec2(694.0f, 12.0f), vec2(64.0f, 54.0f), "", 40.0f, kNext);
+
+    row.tmp_paramName = &Label(o, "ParamName", vec2(152.0f, 80.0f), vec2(110.0f, 54.0f), "", 32.0f, kSoftInk);
+    row.tmp_param_now = &Label(o, "ParamNow", vec2(262.0f, 78.0f), vec2(190.0f, 58.0f), "", 44.0f, kInk, UiText::HAlign::Right);
+    Label(o, "ParamArrow", vec2(456.0f, 78.0f), vec2(34.0f, 58.0f), ">", 40.0f, kSoftInk, UiText::HAlign::Center);
+    row.tmp_param_next = &Label(o, "ParamNext", vec2(492.0f, 78.0f), vec2(250.0f, 58.0f), "", 44.0f, kNext);
+
+    HButton& buy = Button(o, "Buy", vec2(766.0f, 18.0f), vec2(226.0f, 114.0f), kButton);
+    row.button_purchase = &buy;
+    SceneObject& b = buy.object();
+    Icon(b, "UpIcon", vec2(10.0f, 27.0f), 60.0f, UiIcons::Get(UiIcon::Upgrade));
+    row.tmp_requiredCoin = &Label(b, "Cost", vec2(72.0f, 18.0f), vec2(146.0f, 78.0f), "", 50.0f, UI_EnhanceContents_Island::kColorReady,
+                                  UiText::HAlign::Center);
+    engine::Ref<UI_EnhanceContents_Island> self(&row);
+    buy.onClick.AddSceneListener([self] {
+        if (self) self->OnClick_Purchase();
+    }, row.Watch());
+
+    row.eff_enhance = &body.scene().CreateObject("EnhanceFx", &o).AddComponent<engine::ParticleBurst>();
+    return row;
+}
+
+UI_EnhanceIslandOpen& BuildLockedPanel(SceneObject& body) {
+    UiImage& card = Panel(body, "Locked", vec2((kSheetWidth - kRowWidth) * 0.5f, 0.0f),
+                          vec2(kRowWidth, 3.0f * kRowStep + kRowHeight), kCard, 32.0f);
+    card.borderWidth = 3.0f;
+    card.borderColor = kCardBorder;
+    SceneObject& o = card.object();
+    auto& panel = o.AddComponent<UI_EnhanceIslandOpen>();
+
+    UiImage& back = Panel(o, "IconBack", vec2(395.0f, 40.0f), vec2(220.0f), kTab, 48.0f);
+    back.raycastTarget = false;
+    panel.image_island = &Icon(o, "Icon", vec2(415.0f, 60.0f), 180.0f, nullptr);
+    Icon(o, "Lock", vec2(540.0f, 170.0f), 100.0f, UiIcons::Get(UiIcon::Lock));
+    panel.tmp_title = &Label(o, "Title", vec2(40.0f, 290.0f), vec2(930.0f, 80.0f), "", 60.0f, kInk, UiText::HAlign::Center);
+
+    HButton& open = Button(o, "Open", vec2(255.0f, 410.0f), vec2(500.0f, 170.0f), kButton);
+    panel.button_open = &open;
+    SceneObject& b = open.object();
+    Icon(b, "Coin", vec2(40.0f, 40.0f), 90.0f, UiIcons::Get(UiIcon::Coin));
+    panel.tmp_requiredCoin = &Label(b, "Cost", vec2(140.0f, 30.0f), vec2(330.0f, 110.0f), "", 76.0f,
+                                    UI_EnhanceContents_Island::kColorReady, UiText::HAlign::Center);
+    engine::Ref<UI_EnhanceIslandOpen> self(&panel);
+    open.onClick.AddSceneListener([self] {
+        if (self) self->OnClick_Purchase();
+    }, panel.Watch());
+    return panel;
+}
+
+}  // namespace
+
+UI_EnhanceMenu_Island& BuildEnhanceMenu(SceneObject& canvasRoot, UI_Manager* registry) {
+    engine::Scene& scene = canvasRoot.scene();
+    engine::Scene::BuildScope build(scene);
+
+    UiRect& root = UiFactory::Node(canvasRoot, "EnhanceMenu");
+    root.Stretch();
+    SceneObject& menuObject = root.object();
+    auto& menu = menuObject.AddComponent<UI_EnhanceMenu_Island>();
+    menu.type = UI_PopUpBase::animType::moveIn_y;
+
+    // The sheet over the lower part of the screen; the play field stays in sight above it.
+    UiRect& sheetRect = UiFactory::Node(menuObject, "Sheet", vec2(kSheetWidth, kSheetHeight));
+    sheetRect.Place(vec2(0.5f, 0.0f), vec2(kSheetWidth, kSheetHeight));
+    SceneObject& sheet = sheetRect.object();
+    menu.CG_target = &sheet.AddComponent<engine::UiGroupAlpha>();
+    UiImage& shadow = Panel(sheet, "Shadow", vec2(0.0f, -14.0f), vec2(kSheetWidth, kSheetHeight + 40.0f),
+                            vec4(0.0f, 0.0f, 0.0f, 0.25f), 48.0f);
+    shadow.softness = 14.0f;
+    shadow.raycastTarget = false;
+    UiImage& back = Panel(sheet, "Back", vec2(0.0f), vec2(kSheetWidth, kSheetHeight + 40.0f), kSheet, 48.0f);
+    back.gradientBottom = vec4(0.94f, 0.95f, 0.98f, 1.0f);
+
+    menu.tmp_selectIsland = &Label(sheet, "Name", vec2(44.0f, 24.0f), vec2(800.0f, 80.0f), "", 62.0f, kInk);
+    HButton& close = Button(sheet, "Close", vec2(950.0f, 18.0f), vec2(100.0f, 92.0f), vec4(0.93f, 0.95f, 1.0f, 1.0f));
+    Icon(close.object(), "Icon", vec2(14.0f, 10.0f), 72.0f, UiIcons::Get(UiIcon::Close));
+    engine::Ref<UI_EnhanceMenu_Island> self(&menu);
+    close.onClick.AddSceneListener([self] {
+        if (self) self->Close();
+    }, menu.Watch());
+
+    // Tabs: at most seven indices, left to right.
+    SceneObject& tabs = UiFactory::Node(sheet, "Tabs").object();
+    TopLeft(*tabs.GetComponent<UiRect>(), vec2(0.0f, kTabsTop), vec2(kSheetWidth, kTabSize));
+    auto& group = tabs.AddComponent<engine::UiToggleGroup>();
+    for (int i = 0; i < kTabCount; ++i) {
+        UiImage& face = Panel(tabs, "Tab" + std::to_string(i + 1), vec2(36.0f + kTabStep * static_cast<float>(i), 0.0f),
+                              vec2(kTabSize), kTab, 30.0f);
+        SceneObject& t = face.object();
+        auto& toggle = t.AddComponent<engine::UiToggle>();
+        UiImage& frame = Panel(t, "On", vec2(0.0f), vec2(kTabSize), kTabOn, 30.0f);
+        frame.raycastTarget = false;
+        UiImage& inner = Panel(frame.object(), "Inner", vec2(8.0f), vec2(kTabSize - 16.0f), vec4(1.0f, 0.97f, 0.86f, 1.0f), 24.0f);
+        inner.raycastTarget = false;
+        toggle.graphic = &frame;
+        toggle.SetGroup(&group);
+        auto& tab = t.AddComponent<UI_EnhanceToggleCont>();
+        tab.toggle = &toggle;
+        tab.image_icon = &Icon(t, "Icon", vec2(14.0f, 8.0f), 100.0f, nullptr);
+        UiText& number = Label(t, "Number", vec2(70.0f, 74.0f), vec2(52.0f, 50.0f), std::to_string(i + 1), 44.0f,
+                               vec4(1.0f), UiText::HAlign::Right);
+        number.outlineWidth = 0.35f;
+        number.outlineColor = kInk;
+        engine::Ref<UI_EnhanceToggleCont> tabRef(&tab);
+        toggle.onValueChanged.AddSceneListener([tabRef](bool) {
+            if (tabRef) tabRef->OnClick();
+        }, tab.Watch());
+        menu.toggles.emplace_back(&tab);
+    }
+
+    // The body: the rows of both modes share the slots, only one mode's rows show at a time.
+    SceneObject& body = UiFactory::Node(sheet, "Body").object();
+    TopLeft(*body.GetComponent<UiRect>(), vec2(0.0f, kBodyTop), vec2(kSheetWidth, kSheetHeight - kBodyTop));
+    for (std::size_t k = 0; k < kGeneratorRows.size(); ++k)
+        menu.contents.emplace_back(&BuildRow(body, kGeneratorRows[k], static_cast<int>(k)));
+    for (std::size_t k = 0; k < kIslandRows.size(); ++k)
+        menu.contents.emplace_back(&BuildRow(body, kIslandRows[k], static_cast<int>(k)));
+    menu.content_islandOpen = &BuildLockedPanel(body);
+    menu.content_islandOpen->object().SetActive(false);
+
+    // The gimmick icons of islands 1 to 5.
+    for (int i = 0; i < 5; ++i) menu.icon_stageGimmick.push_back(UiIcons::Get(UiIcon::Island));
+
+    menuObject.SetActive(false);
+    if (registry) registry->mUI_EnhanceMenu_Island = &menu;
+    return menu;
+}

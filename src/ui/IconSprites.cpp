@@ -1,0 +1,11 @@
+#include "ui/IconSprites.h"
+
+#include "engine/uikit/UiIcons.h"
+#include "masterdata/DataBase.h"
+
+const engine::UiSprite* IconSprites::Of(ImageRef _image) {
+    if (_image.Empty()) return nullptr;
+    if (_image.id >= DataBase::kDesignIconBase) return engine::UiIcons::Get(engine::UiIcon::Ball);
+    if (_image.id >= DataBase::kIslandIconBase) return engine::UiIcons::Get(engine::UiIcon::Island);
+    return engine::UiIcons::Get(engine::UiIcon::Generator);
+}
