@@ -1,35 +1,57 @@
 #include "scene/MainScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <utility>
 #include <vector>
 
+#include "core/GameSetting.h"
+#include "core/GameWatcher.h"
+#include "core/SaveLoader.h"
+#include "engine/camera/FollowRig.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "field/BallGeneratorManager.h"
+#include "field/CameraManager.h"
+#include "field/CameraTargetCont.h"
+#include "field/GateCont_SP.h"
+#include "field/IslandManager.h"
+#include "field/TouchCont.h"
 #include "masterdata/DataBase.h"
+#include "progression/BaseUpgradeManager.h"
+#include "progression/BoosterManager.h"
+#include "scene/CameraHeightFollow.h"
 #include "scene/FieldGeometry.h"
+#include "scene/FieldWiring.h"
 #include "scene/GeneratorBuilder.h"
 #include "scene/IslandBuilder.h"
 #include "scene/Kit.h"
 #include "scene/LevelLayout.h"
 #include "scene/Palette.h"
 #include "scene/PhysicsHost.h"
+#include "scene/Tuning.h"
 
 namespace scene {
 namespace {
 
 using L = LevelLayout;
+using T = Tuning;
+using engine::Ref;
 using engine::SceneObject;
 
 constexpr int kIslandCount = 5;
 // Used when the shipped tables cannot be read.
-constexpr int kFallbackGenerators = 5;
+constexpr int kFallbackGenerators = 7;
 constexpr int kFallbackGates = 5;
 constexpr int kMaxGates = 8;  // what the two gate banks of a lane hold
+// The special offer's generator takes the special-ball material (catalogue position 50 and up).
+constexpr int kSpecialOfferGeneratorIndex = 51;
 
 int GeneratorCount(const DataBase& db) {
-    const auto& rows = db.mSO_WorldParameter->parameter_balls;
     int n = 0;
-    for (const auto& r : rows) n = std::max(n, r.index);
+    for (const auto& r : db.mSO_WorldParameter->parameter_balls) n = std::max(n, r.index);
     return n > 0 ? n : kFallbackGenerators;
 }
 
@@ -39,12 +61,136 @@ int GateCount(const DataBase& db, int island) {
     return std::clamp(n, 1, kMaxGates);
 }
 
+struct Field {
+    Deck collector;
+    float collectorWidth = 0.0f;
+    float collectorLength = 0.0f;
+    std::vector<GeneratorParts> generators;
+    GeneratorParts spGenerator;
+    GateParts spGate;
+    std::vector<IslandParts> islands;
+    SceneObject* islandRoots[kIslandCount] = {};
+    SceneObject* generatorParent = nullptr;
+    SceneObject* ballPool = nullptr;
+};
+
+Field BuildField(engine::Scene& scene, const DataBase& db) {
+    Field f;
+    SceneObject& field = scene.CreateObject("Field");
+    const int generators = GeneratorCount(db);
+
+    // The collector under the generators: wide enough for the row, funnelling into the lane width.
+    const float rowWidth = static_cast<float>(generators) * L::kGeneratorSpacing + 0.8f;
+    f.collectorWidth = std::max(L::kLaneWidth, rowWidth);
+    const float funnel = (f.collectorWidth - L::kLaneWidth) * 0.5f / L::kFunnelTan;
+    f.collectorLength = L::kCollectorHead + funnel + L::kCollectorTail;
+    SceneObject& collectorRoot = Kit::Node(field, "Collector", glm::vec3(0.0f));
+    f.collector = FieldGeometry::BuildLane(collectorRoot, f.collectorLength, L::kLaneWidth, Palette::Lane(0),
+                                           f.collectorWidth, L::kCollectorHead);
+
+    // The generators in a row over the head of the collector: the manager walks these children.
+    f.generatorParent = &Kit::Node(field, "Generators", glm::vec3(0.0f));
+    const float rowZ = f.collectorLength * 0.5f - L::kCollectorHead * 0.5f;
+    for (int i = 1; i <= generators; ++i) {
+        const float x = (static_cast<float>(i) - (static_cast<float>(generators) + 1.0f) * 0.5f) * L::kGeneratorSpacing;
+        const glm::vec3 spawn = f.collector.World({x, L::kGeneratorSpawnHeight, rowZ});
+        f.generators.push_back(GeneratorBuilder::Build(*f.generatorParent, "Generator" + std::to_string(i), i, spawn,
+                                                       Palette::GeneratorBody(i), Palette::Ball(i),
+                                                       std::to_string(i)));
+    }
+
+    // The special offer's own generator and gate stand on the shared path below the funnel.
+    const float spZ = -f.collectorLength * 0.5f + L::kCollectorTail - 2.0f;
+    const glm::vec3 spSpawn = f.collector.World({0.0f, L::kGeneratorSpawnHeight + 0.6f, spZ});
+    f.spGenerator = GeneratorBuilder::Build(field, "GeneratorSP", kSpecialOfferGeneratorIndex, spSpawn,
+                                            Palette::Gold(), Palette::Ball(1), "SP");
+    f.spGate = IslandBuilder::BuildGate(*f.collector.lane, "GateSP", -f.collectorLength * 0.5f + 2.0f, L::kLaneWidth,
+                                        Palette::GateBodySP());
+
+    // The islands, one below the other.
+    f.islands.reserve(kIslandCount);  // `upper` points into it
+    const Deck* upper = &f.collector;
+    for (int i = 1; i <= kIslandCount; ++i) {
+        SceneObject& root =
+            Kit::Node(field, "Island" + std::to_string(i), FieldGeometry::NextRoot(*upper, L::kLaneLength));
+        f.islandRoots[i - 1] = &root;
+        f.islands.push_back(IslandBuilder::Build(root, i, GateCount(db, i)));
+        FieldGeometry::BuildShaft(*upper, f.islands.back().deck, Palette::Lane(i - 1));
+        upper = &f.islands.back().deck;
+    }
+    FieldGeometry::BuildBin(field, *upper, Palette::Lane(kIslandCount));
+
+    // The catch-all under the whole field.
+    const glm::vec3 top = f.collector.World({0.0f, 0.0f, f.collectorLength * 0.5f});
+    const glm::vec3 lip = upper->LipWorld();
+    FieldGeometry::BuildCatchAll(field, {-f.collectorWidth, lip.y - L::kBinDepth - L::kDrop, lip.z},
+                                 {f.collectorWidth, top.y, top.z});
+    f.ballPool = &Kit::Node(field, "BallPool", glm::vec3(0.0f));
+    return f;
+}
+
+void BuildCamera(engine::Scene& scene, SceneObject& managers, const Field& f) {
+    const glm::vec3 top = f.collector.World({0.0f, 0.0f, f.collectorLength * 0.5f});
+    const glm::vec3 end = f.islands.back().deck.LipWorld();
+    // The free-move target starts over the generators and island 1; the limits hold it over the field.
+    SceneObject& targetObj = scene.CreateObject("CameraTarget");
+    const glm::vec3 start = f.collector.World({0.0f, 0.0f, -f.collectorLength * 0.5f});
+    targetObj.transform().SetLocalPosition(start);
+    auto& target = targetObj.AddComponent<CameraTargetCont>();
+    target.moveSpeed = T::kCameraMoveSpeed;
+    const float halfX = std::max(0.0f, f.collectorWidth * 0.5f - 3.0f);
+    target.moveLimit_max = {halfX, 0.0f, top.z - 2.0f};
+    target.moveLimit_min = {-halfX, 0.0f, end.z - 2.0f};
+
+    SceneObject& cameraObj = scene.CreateObject("Main Camera");
+    cameraObj.SetTag(engine::Camera::kMainTag);
+    auto& camera = cameraObj.AddComponent<engine::Camera>();
+    camera.SetFieldOfView(T::kZoomBase);
+    camera.SetBackgroundColor(Palette::Sky());
+    camera.SetClipPlanes(0.5f, 300.0f);
+
+    SceneObject& rigObj = scene.CreateObject("CameraRig");
+    rigObj.transform().SetLocalEulerAngles({T::kCameraPitch, 0.0f, 0.0f});
+    auto& rig = rigObj.AddComponent<engine::FollowRig>();
+    rig.follow = Ref<SceneObject>(&targetObj);
+    rig.camera = Ref<engine::Camera>(&camera);
+    rig.lensFieldOfView = T::kZoomBase;
+    rig.damping = T::kCameraDamping;
+    const float pitch = glm::radians(T::kCameraPitch);
+    rig.followOffset = {0.0f, T::kCameraDistance * std::sin(pitch), -T::kCameraDistance * std::cos(pitch)};
+
+    auto& height = rigObj.AddComponent<CameraHeightFollow>();
+    height.rig = Ref<engine::FollowRig>(&rig);
+    height.baseOffset = rig.followOffset;
+    height.profile.push_back({top.z, top.y});
+    height.profile.push_back({f.collector.LipWorld().z, f.collector.LipWorld().y});
+    for (const IslandParts& island : f.islands) {
+        const glm::vec3 a = island.deck.World({0.0f, 0.0f, island.deck.length * 0.5f});
+        const glm::vec3 b = island.deck.LipWorld();
+        height.profile.push_back({a.z, a.y});
+        height.profile.push_back({b.z, b.y});
+    }
+
+    auto& manager = managers.AddComponent<CameraManager>();
+    manager.freeMoveTargetCont = Ref<CameraTargetCont>(&target);
+    manager.VC_1 = Ref<engine::FollowRig>(&rig);
+    manager.zoomBase = T::kZoomBase;
+    manager.zoom_min = T::kZoomMin;
+    manager.zoom_max = T::kZoomMax;
+    managers.AddComponent<TouchCont>();
+
+    SceneObject& sun = scene.CreateObject("Sun");
+    sun.transform().SetLocalEulerAngles({50.0f, 30.0f, 0.0f});
+    sun.AddComponent<engine::DirectionalLight>().SetIntensity(1.05f);
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
     SceneObject& system = scene.CreateObject("System");
     system.AddComponent<PhysicsHost>();
 
+    // The game-wide managers.
     SceneObject& managers = scene.CreateObject("Managers");
     auto& db = managers.AddComponent<DataBase>();
     try {
@@ -52,59 +198,33 @@ void BuildMainScene(engine::Scene& scene) {
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("shipped master data not loaded: ") + e.what());
     }
-    const int generators = GeneratorCount(db);
+    managers.AddComponent<GameSetting>();
+    managers.AddComponent<SaveLoader>();
+    managers.AddComponent<GameWatcher>();
+    managers.AddComponent<BaseUpgradeManager>();
+    auto& boosters = managers.AddComponent<BoosterManager>();
+    boosters.setRate_ballGene = T::kBoostGenerateRate;
+    boosters.endTime_ballGene = T::kBoostGenerateSeconds;
+    boosters.setRate_ballValue = T::kBoostValueRate;
+    boosters.endTime_ballValueUp = T::kBoostValueSeconds;
+    boosters.setRate_ballSize = T::kBoostSizeRate;
+    boosters.endTime_ballSizeDown = T::kBoostSizeSeconds;
 
-    SceneObject& field = scene.CreateObject("Field");
+    Field f = BuildField(scene, db);
 
-    // The collector under the generators: wide enough for the row, funnelling into the lane width.
-    const float rowWidth = static_cast<float>(generators) * L::kGeneratorSpacing + 0.8f;
-    const float collectorWidth = std::max(L::kLaneWidth, rowWidth);
-    const float funnel = (collectorWidth - L::kLaneWidth) * 0.5f / L::kFunnelTan;
-    const float collectorLength = L::kCollectorHead + funnel + L::kCollectorTail;
-    SceneObject& collectorRoot = Kit::Node(field, "Collector", glm::vec3(0.0f));
-    const Deck collector = FieldGeometry::BuildLane(collectorRoot, collectorLength, L::kLaneWidth, Palette::Lane(0),
-                                                    collectorWidth, L::kCollectorHead);
+    auto& islands = managers.AddComponent<IslandManager>();
+    islands.parent_BallPool = Ref<SceneObject>(f.ballPool);
+    for (int i = 0; i < kIslandCount; ++i)
+        islands.islandConts.push_back(Ref<IslandCont>(&FieldWiring::Island(*f.islandRoots[i], f.islands[i])));
 
-    // The generators in a row over the head of the collector.
-    SceneObject& generatorParent = Kit::Node(field, "Generators", glm::vec3(0.0f));
-    const float rowZ = collectorLength * 0.5f - L::kCollectorHead * 0.5f;
-    std::vector<GeneratorParts> generatorParts;
-    for (int i = 1; i <= generators; ++i) {
-        const float x = (static_cast<float>(i) - (static_cast<float>(generators) + 1.0f) * 0.5f) * L::kGeneratorSpacing;
-        const glm::vec3 spawn = collector.World({x, L::kGeneratorSpawnHeight, rowZ});
-        generatorParts.push_back(GeneratorBuilder::Build(generatorParent, "Generator" + std::to_string(i), i, spawn,
-                                                         Palette::GeneratorBody(i), Palette::Ball(i),
-                                                         std::to_string(i)));
-    }
+    auto& generators = managers.AddComponent<BallGeneratorManager>();
+    generators.trans_generatorParent = Ref<SceneObject>(f.generatorParent);
+    for (const GeneratorParts& g : f.generators) FieldWiring::Generator(g, g.index);
+    // The special offer's generator and gate are authored off: closed, and the gate's trigger and body off.
+    FieldWiring::Generator(f.spGenerator, kSpecialOfferGeneratorIndex);
+    FieldWiring::WireGate<GateCont_SP>(f.spGate);
 
-    // The special offer's own generator and gate stand on the shared path below the funnel.
-    const float spZ = -collectorLength * 0.5f + L::kCollectorTail - 2.0f;
-    const glm::vec3 spSpawn = collector.World({0.0f, L::kGeneratorSpawnHeight + 0.6f, spZ});
-    GeneratorParts spGenerator = GeneratorBuilder::Build(field, "GeneratorSP", 1, spSpawn, Palette::Gold(),
-                                                         Palette::Ball(1), "SP");
-    GateParts spGate = IslandBuilder::BuildGate(*collector.lane, "GateSP", -collectorLength * 0.5f + 2.0f,
-                                                L::kLaneWidth, Palette::GateBodySP());
-    (void)spGenerator;
-    spGate.trigger->SetEnabled(false);
-    spGate.body->SetActive(false);
-
-    // The islands, one below the other.
-    std::vector<IslandParts> islands;
-    islands.reserve(kIslandCount);  // `upper` points into it
-    const Deck* upper = &collector;
-    for (int i = 1; i <= kIslandCount; ++i) {
-        SceneObject& root = Kit::Node(field, "Island" + std::to_string(i), FieldGeometry::NextRoot(*upper, L::kLaneLength));
-        islands.push_back(IslandBuilder::Build(root, i, GateCount(db, i)));
-        FieldGeometry::BuildShaft(*upper, islands.back().deck, Palette::Lane(i - 1));
-        upper = &islands.back().deck;
-    }
-    FieldGeometry::BuildBin(field, *upper, Palette::Lane(kIslandCount));
-
-    // The catch-all under the whole field.
-    glm::vec3 min{-collectorWidth, upper->LipWorld().y - L::kBinDepth - L::kDrop, upper->LipWorld().z};
-    glm::vec3 max{collectorWidth, collector.World({0.0f, 0.0f, collectorLength * 0.5f}).y,
-                  collector.World({0.0f, 0.0f, collectorLength * 0.5f}).z};
-    FieldGeometry::BuildCatchAll(field, min, max);
+    BuildCamera(scene, managers, f);
 }
 
 }  // namespace scene

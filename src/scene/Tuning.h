@@ -41,6 +41,23 @@ struct Tuning {
     static constexpr float kIsland5PendulumSwing = 1.8f;
     static constexpr float kIsland5PendulumAngle = 55.0f;
 
+    // Boosters started from the header: rates and running times (seconds of game time).
+    static constexpr float kBoostGenerateRate = 2.0f;
+    static constexpr int kBoostGenerateSeconds = 120;
+    static constexpr float kBoostValueRate = 2.0f;
+    static constexpr int kBoostValueSeconds = 120;
+    static constexpr float kBoostSizeRate = 1.3f;
+    static constexpr int kBoostSizeSeconds = 90;
+
+    // Camera: a portrait view looking down the cascade; zoom is the lens field of view in degrees.
+    static constexpr float kCameraPitch = 55.0f;
+    static constexpr float kCameraDistance = 27.0f;
+    static constexpr float kZoomBase = 44.0f;
+    static constexpr float kZoomMin = 30.0f;
+    static constexpr float kZoomMax = 62.0f;
+    static constexpr float kCameraDamping = 0.12f;
+    static constexpr float kCameraMoveSpeed = 0.06f;  // world units per pixel of drag, before the 0.2 factor
+
     // Field objects.
     static constexpr float kBumperKnock = 4.0f;
     static constexpr float kBumperAnimSize = 1.25f;
