@@ -9,6 +9,8 @@
 #include "field/BallGeneratorManager.h"
 #include "field/IslandManager.h"
 #include "progression/BaseUpgradeManager.h"
+#include "ui/UI_Header.h"
+#include "ui/UI_Manager.h"
 
 using engine::Task;
 
@@ -26,6 +28,12 @@ T& Required(const char* name) {
     T* manager = T::Inst();
     if (!manager) throw std::runtime_error(std::string("start-up: no ") + name + " in the scene");
     return *manager;
+}
+
+// The header of the screen registry; none in a scene without screens.
+UI_Header* Header() {
+    UI_Manager* registry = UI_Manager::Inst();
+    return registry ? registry->mUI_Header.get() : nullptr;
 }
 
 }  // namespace
@@ -47,8 +55,11 @@ Task<> GameWatcher::Initialize() {
     Required<BallGeneratorManager>("BallGeneratorManager").Initialize();
     // The first special-offer countdown starts:
     //   SpecialOfferManager::Inst()->Init();          (wired in with the special offers)
-    // The header counters count to the saved balances at once:
-    //   UI_Manager::Inst()->mUI_Header->Set_Coin(coin_, 0); ...->Set_Gem(gem_, 0);   (wired in with the header)
+    // The header counters count to the saved balances at once.
+    if (UI_Header* header = Header()) {
+        header->Set_Coin(coin_, 0.0f);
+        header->Set_Gem(gem_, 0.0f);
+    }
 
     co_await engine::Delay(1000);
 
@@ -60,15 +71,13 @@ Task<> GameWatcher::Initialize() {
 
 void GameWatcher::AddCoin(std::int64_t delta, float headerWaitTime) {
     coin_ = engine::SaturatingAdd(coin_, delta);
-    // The header counter animates towards the balance:
-    //   UI_Manager::Inst()->mUI_Header->Set_Coin(coin_, headerWaitTime);   (wired in with the header)
-    (void)headerWaitTime;
+    // The header counter animates towards the balance.
+    if (UI_Header* header = Header()) header->Set_Coin(coin_, headerWaitTime);
 }
 
 void GameWatcher::AddGem(std::int32_t delta, float headerWaitTime) {
     gem_ = engine::SaturatingAdd(gem_, delta);
-    //   UI_Manager::Inst()->mUI_Header->Set_Gem(gem_, headerWaitTime);     (wired in with the header)
-    (void)headerWaitTime;
+    if (UI_Header* header = Header()) header->Set_Gem(gem_, headerWaitTime);
 }
 
 Task<> GameWatcher::Set_Coin(std::int64_t _deltaValue, float _headerWaitTime) {
