@@ -1,0 +1,71 @@
+// Plays the main scene headless from a new game for a number of minutes of game time, buying in the
+// enhancement menu the cheapest upgrade or opening as soon as it is affordable, and prints the timeline:
+// the first upgrade, every opening, purchases and income per ten minutes, coins per minute at the end.
+//   pace MINUTES
+// The run uses a fresh store in a temporary folder and a fixed seed, so it starts a new game, never touches
+// the player's save, and repeats exactly.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "engine/app/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/store/DeviceStore.h"
+#include "engine/store/StoreWriter.h"
+#include "scene/MainScene.h"
+#include "ui/EnhanceBuyBot.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: pace MINUTES\n");
+        return 2;
+    }
+    char* end = nullptr;
+    const double minutes = std::strtod(argv[1], &end);
+    if (*end != '\0' || !(minutes > 0.0) || minutes > 100000.0) {
+        std::fprintf(stderr, "pace: MINUTES must be a number above 0, not '%s'\n", argv[1]);
+        return 2;
+    }
+
+    std::error_code ec;
+    const auto storeFolder = std::filesystem::temp_directory_path(ec) / ("ballisles-pace-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(storeFolder, ec);
+    engine::DeviceStore::SetFolder(storeFolder.string());
+    // The game's own log lines would drown the timeline.
+    engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    });
+
+    engine::Random::Seed(20240101);
+    const auto started = std::chrono::steady_clock::now();
+    EnhanceBuyBot bot;
+    {
+        engine::Runtime runtime;
+        runtime.LoadScene([](engine::Scene& scene) {
+            scene::BuildMainScene(scene);
+            EnhanceBuyBot::EnsureMenu(scene);
+        });
+        // In stretches of ten minutes, so a long run shows that it is alive.
+        const double total = minutes * 60.0;
+        double played = 0.0;
+        while (played < total) {
+            const double stretch = std::min(600.0, total - played);
+            bot.Play(runtime, stretch);
+            played += stretch;
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            std::fprintf(stderr, "pace: %.0f of %.0f minutes played (%.0f s)\n", played / 60.0, minutes, wall);
+        }
+    }
+    engine::StoreWriter::WaitUntilIdle();
+    engine::DeviceStore::SetFolder("");
+    std::filesystem::remove_all(storeFolder, ec);
+
+    std::printf("%s", bot.Timeline().c_str());
+    return 0;
+}
