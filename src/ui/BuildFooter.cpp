@@ -29,10 +29,10 @@ using glm::vec4;
 
 // Layout in reference units (1080 x 1920, y up), measured from the screen's bottom edge.
 constexpr float kBarHeight = 210.0f;
-constexpr float kButtonWidth = 470.0f;
 constexpr float kButtonHeight = 156.0f;
 constexpr float kButtonBottom = 30.0f;
 constexpr float kButtonGap = 40.0f;
+constexpr float kSideInset = 30.0f;
 constexpr float kZoomRight = 28.0f;        // from the right edge to the zoom column
 constexpr float kZoomBottom = kBarHeight + 36.0f;
 constexpr float kZoomButton = 96.0f;
@@ -87,15 +87,23 @@ UiImage& Icon(SceneObject& parent, const std::string& name, float size, UiIcon i
     return image;
 }
 
-// A large rounded button of the bar: the icon on its left, the label in white.
-HButton& MenuButton(SceneObject& bar, const std::string& name, float x, vec4 face, vec4 rim, UiIcon icon,
-                    const std::string& label) {
-    const vec2 size(kButtonWidth, kButtonHeight);
-    const vec2 at(x, kButtonBottom);
-    BottomLeft(*Shadow(bar, name + "Shadow", size, UiShape::RoundedRect, 40.0f).rectTransform(), at - vec2(0.0f, 8.0f),
-               size);
-    UiImage& image = UiFactory::Image(bar, name, size, face);
-    BottomLeft(*image.rectTransform(), at, size);
+// Spans the share [from, to] of the parent's width less `inset` on either side, `height` tall at `bottom`.
+void Span(UiRect& r, float from, float to, float inset, float bottom, float height) {
+    r.SetAnchors(vec2(from, 0.0f), vec2(to, 0.0f));
+    r.SetPivot(vec2(0.5f, 0.0f));
+    r.SetSizeDelta(vec2(-2.0f * inset, height));
+    r.SetAnchoredPosition(vec2(0.0f, bottom));
+}
+
+// A large rounded button of the bar over the share [from, to] of its width: the icon on its left, the label
+// in white.
+HButton& MenuButton(SceneObject& bar, const std::string& name, float from, float to, vec4 face, vec4 rim,
+                    UiIcon icon, const std::string& label) {
+    const float inset = kButtonGap * 0.5f;
+    Span(*Shadow(bar, name + "Shadow", vec2(0.0f), UiShape::RoundedRect, 40.0f).rectTransform(), from, to, inset,
+         kButtonBottom - 8.0f, kButtonHeight);
+    UiImage& image = UiFactory::Image(bar, name, vec2(0.0f), face);
+    Span(*image.rectTransform(), from, to, inset, kButtonBottom, kButtonHeight);
     image.shape = UiShape::RoundedRect;
     image.cornerRadius = 40.0f;
     image.borderWidth = 6.0f;
@@ -213,14 +221,12 @@ UI_Futter& BuildFooter(SceneObject& canvasRoot, UI_Manager* registry) {
     UI_Futter& footer = b.AddComponent<UI_Futter>();
     const engine::Ref<UI_Futter> f(&footer);
 
-    UiRect& buttons = UiFactory::Node(b, "Buttons", vec2(2.0f * kButtonWidth + kButtonGap, kBarHeight));
-    buttons.SetAnchors(vec2(0.5f, 0.0f), vec2(0.5f, 0.0f));
-    buttons.SetPivot(vec2(0.5f, 0.0f));
-    buttons.SetAnchoredPosition(vec2(0.0f, 50.0f));
-    HButton& generator =
-        MenuButton(buttons.object(), "GeneratorButton", 0.0f, kGenerator, kGeneratorRim, UiIcon::Generator, "Generators");
-    HButton& island = MenuButton(buttons.object(), "IslandButton", kButtonWidth + kButtonGap, kIsland, kIslandRim,
-                                 UiIcon::Island, "Islands");
+    UiRect& buttons = UiFactory::Node(b, "Buttons");
+    Span(buttons, 0.0f, 1.0f, kSideInset - kButtonGap * 0.5f, 50.0f, kBarHeight);
+    HButton& generator = MenuButton(buttons.object(), "GeneratorButton", 0.0f, 0.5f, kGenerator, kGeneratorRim,
+                                    UiIcon::Generator, "Generators");
+    HButton& island =
+        MenuButton(buttons.object(), "IslandButton", 0.5f, 1.0f, kIsland, kIslandRim, UiIcon::Island, "Islands");
     generator.onClick.AddSceneListener([f] {
         if (UI_Futter* c = f.get()) c->OnClick_OpenGenerator();
     });

@@ -28,19 +28,23 @@ using engine::UiText;
 using glm::vec2;
 using glm::vec4;
 
-// Layout in reference units (1080 x 1920, y up), measured from the screen's top-left corner.
+// Layout in reference units (1080 x 1920, y up), measured from the screen's top corners. It fits canvases
+// down to about 940 units wide (the taller phones, where the canvas keeps its height more than its width).
+// Top row: the counters, the day dial on the right. Second row: the boosters, the three buttons on the right.
 constexpr float kHeaderHeight = 320.0f;
 constexpr float kMargin = 24.0f;
 constexpr float kPillHeight = 92.0f;
-constexpr float kPillTop = 30.0f;
-constexpr float kCoinPillWidth = 350.0f;
-constexpr float kGemPillWidth = 250.0f;
-constexpr float kRoundButton = 104.0f;
-constexpr float kRoundButtonGap = 14.0f;
-constexpr float kBoosterTop = 150.0f;
+constexpr float kPillTop = 28.0f;
+constexpr float kCoinPillWidth = 400.0f;
+constexpr float kGemPillWidth = 290.0f;
+constexpr float kPillGap = 20.0f;
+constexpr float kDialTop = 20.0f;
+constexpr float kDialSize = 150.0f;
+constexpr float kRowTop = 160.0f;
 constexpr float kBoosterSize = 150.0f;
 constexpr float kBoosterStep = 170.0f;
-constexpr float kDialSize = 150.0f;
+constexpr float kRoundButton = 96.0f;
+constexpr float kRoundButtonGap = 14.0f;
 
 const vec4 kInk{0.16f, 0.14f, 0.26f, 1.0f};
 const vec4 kPill{0.13f, 0.16f, 0.34f, 0.72f};
@@ -111,7 +115,7 @@ engine::Ref<UiText> Counter(SceneObject& header, const std::string& name, float 
     TopLeft(*iconImage.rectTransform(), vec2(x, kPillTop + kPillHeight * 0.5f - 58.0f), vec2(116.0f));
 
     UiText& text = UiFactory::Text(pill.object(), name + "Text", vec2(0.0f), "0", 58.0f);
-    text.rectTransform()->Stretch(vec2(84.0f, 6.0f), vec2(24.0f, 6.0f));
+    text.rectTransform()->Stretch(vec2(80.0f, 6.0f), vec2(20.0f, 6.0f));
     text.hAlign = UiText::HAlign::Left;
     text.shrinkToFit = true;
     text.SetColor(kWhite);
@@ -123,7 +127,7 @@ engine::Ref<UiText> Counter(SceneObject& header, const std::string& name, float 
 // A round cream button with an orange rim and an icon.
 HButton& RoundButton(SceneObject& header, const std::string& name, float fromRight, UiIcon icon) {
     const vec2 size(kRoundButton);
-    const vec2 at(fromRight, kPillTop - 6.0f);
+    const vec2 at(fromRight, kRowTop + (kBoosterSize - kRoundButton) * 0.5f);
     TopRight(*Shadow(header, name + "Shadow", size, UiShape::Ellipse, 0.0f).rectTransform(), at + vec2(0.0f, 7.0f), size);
     UiImage& face = UiFactory::Image(header, name, size, kButtonFace);
     TopRight(*face.rectTransform(), at, size);
@@ -140,7 +144,7 @@ HButton& RoundButton(SceneObject& header, const std::string& name, float fromRig
 UI_BoosterCont& Booster(SceneObject& header, const std::string& name, int slot, UiIcon icon,
                         void (UI_BoosterCont::*callback)()) {
     UiRect& root = UiFactory::Node(header, name, vec2(kBoosterSize));
-    TopLeft(root, vec2(kMargin + static_cast<float>(slot) * kBoosterStep, kBoosterTop), vec2(kBoosterSize));
+    TopLeft(root, vec2(kMargin + static_cast<float>(slot) * kBoosterStep, kRowTop), vec2(kBoosterSize));
     SceneObject& o = root.object();
     UI_BoosterCont& widget = o.AddComponent<UI_BoosterCont>();
 
@@ -178,7 +182,7 @@ UI_BoosterCont& Booster(SceneObject& header, const std::string& name, int slot, 
 // The day dial: the night disc, the evening and day arcs over it from the top clockwise, and the hand.
 UI_DayTimer& DayDial(SceneObject& header) {
     UiRect& root = UiFactory::Node(header, "DayTimer", vec2(kDialSize));
-    TopRight(root, vec2(kMargin, kBoosterTop), vec2(kDialSize));
+    TopRight(root, vec2(kMargin, kDialTop), vec2(kDialSize));
     SceneObject& o = root.object();
     UI_DayTimer& dial = o.AddComponent<UI_DayTimer>();
 
@@ -246,7 +250,7 @@ UI_Header& BuildHeader(SceneObject& canvasRoot, UI_Manager* registry) {
     shade.raycastTarget = false;
 
     header.tmp_coin = Counter(o, "Coin", kMargin, kCoinPillWidth, UiIcon::Coin);
-    header.tmp_gem = Counter(o, "Gem", kMargin + kCoinPillWidth + 26.0f, kGemPillWidth, UiIcon::Gem);
+    header.tmp_gem = Counter(o, "Gem", kMargin + kCoinPillWidth + kPillGap, kGemPillWidth, UiIcon::Gem);
 
     const float step = kRoundButton + kRoundButtonGap;
     Bind(RoundButton(o, "SettingButton", kMargin, UiIcon::Settings), h, &UI_Header::ClickCallBack_SettingActivate);
