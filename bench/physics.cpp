@@ -1,7 +1,9 @@
 // Stepping N balls over static ramps: the engine's physics layer against the same world on bare Bullet.
-// Each run builds its world, lets it run 50 steps, then times 200 fixed steps of 0.02 s.
+// Each run builds its world, lets it run 50 steps, then times 200 fixed steps of 0.02 s; five runs each,
+// compare the min rows. mean_y (the balls' mean height at the end) shows the worlds moved alike.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -186,10 +188,13 @@ void BM_SceneComponents(benchmark::State& state) {
     state.counters["contacts/step"] = static_cast<double>(ContactCounter::count) / (kWarmup + kTimed);
 }
 
+// The least time of the repetitions: the figure least disturbed by other work on the machine.
+double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
 }  // namespace
 
-BENCHMARK(BM_BareBullet)->Arg(500)->Arg(2000)->Arg(5000)->Iterations(kTimed)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PhysicsWorld)->Arg(500)->Arg(2000)->Arg(5000)->Iterations(kTimed)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SceneComponents)->Arg(500)->Arg(2000)->Arg(5000)->Iterations(kTimed)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareBullet)->Arg(500)->Arg(2000)->Arg(5000)->Iterations(kTimed)->Repetitions(5)->ComputeStatistics("min", Min)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhysicsWorld)->Arg(500)->Arg(2000)->Arg(5000)->Iterations(kTimed)->Repetitions(5)->ComputeStatistics("min", Min)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneComponents)->Arg(500)->Arg(2000)->Arg(5000)->Iterations(kTimed)->Repetitions(5)->ComputeStatistics("min", Min)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

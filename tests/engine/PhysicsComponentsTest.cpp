@@ -308,3 +308,25 @@ TEST(PhysicsComponentsTest, FieldChangesApplyAtTheNextStep) {
     EXPECT_EQ(ball->GetComponent<RigidBody>()->body(), nullptr);
     EXPECT_TRUE(sphere->body()->isTrigger());
 }
+
+TEST(PhysicsComponentsTest, MeshColliderWithCenterAndScale) {
+    World w;
+    SceneObject* ball = nullptr;
+    MeshCollider* floor = nullptr;
+    auto quad = std::make_shared<CollisionMesh>(std::vector<glm::vec3>{{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}},
+                                                std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2});
+    w.runtime.LoadScene([&](Scene& s) {
+        SceneObject& o = s.CreateObject("floor");
+        o.transform().SetLocalScale({5, 1, 5});
+        floor = &o.AddComponent<MeshCollider>();
+        floor->mesh = quad;
+        floor->center = {0, 0.5f, 0};
+        o.AddComponent<ContactLog>();
+        ball = &MakeBall(s, "ball", {3, 2, 3});  // inside the scaled quad only
+    });
+    PhysicsBody* body = floor->body();
+    for (int i = 0; i < 100; ++i) w.runtime.Step(kFrame);
+    EXPECT_NEAR(ball->transform().position().y, 0.75f, 0.03f);
+    EXPECT_EQ(floor->body(), body);  // not rebuilt on every step
+    EXPECT_EQ(floor->object().GetComponent<ContactLog>()->Count("hit"), 1);
+}

@@ -38,15 +38,6 @@ void Collider::ShapeChanged() {
     }
 }
 
-bool Collider::FieldsChanged() const {
-    if (isTrigger != builtTrigger_) return true;
-    const ShapePart p = Part();
-    const ShapePart& b = builtPart_;
-    return p.type != b.type || p.center != b.center || p.mesh != b.mesh ||
-           (p.type == ShapePart::Type::Sphere && p.radius != b.radius) ||
-           (p.type == ShapePart::Type::Box && p.halfExtents != b.halfExtents);
-}
-
 void Collider::NoteBuilt() {
     builtPart_ = Part();
     builtTrigger_ = isTrigger;
@@ -129,8 +120,10 @@ void Collider::OnContact(ContactKind kind, PhysicsBody&, PhysicsBody& other) {
 }
 
 void Collider::Deliver(SceneObject& object, ContactKind kind, Collider& other) {
-    const std::vector<Component*> components = object.GetComponents<Component>();
-    for (Component* c : components) {
+    // By index: hooks may add components (the list grows; destroyed ones stay until the frame's cleanup).
+    const auto& components = object.components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
         if (!c->IsAlive()) continue;
         TaskScheduler::OwnerScope scope(c->Watch());
         try {

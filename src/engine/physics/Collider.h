@@ -44,6 +44,11 @@ public:
 
 protected:
     Collider() = default;
+    // Whether the shape's own fields differ from the part the body was built with.
+    virtual bool ShapeFieldsChanged(const ShapePart& built) const = 0;
+    bool FieldsChanged() const {
+        return isTrigger != builtTrigger_ || center != builtPart_.center || ShapeFieldsChanged(builtPart_);
+    }
 
 private:
     friend class PhysicsSystem;
@@ -52,8 +57,6 @@ private:
     void Detach();
     void Reattach();
     void Sync(int stepIndex, int stepCount);
-    // Whether the fields differ from what the body was built with.
-    bool FieldsChanged() const;
     void NoteBuilt();
 
     PhysicsSystem* system_ = nullptr;

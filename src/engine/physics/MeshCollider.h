@@ -9,7 +9,16 @@ namespace engine {
 class MeshCollider final : public Collider {
 public:
     std::shared_ptr<const CollisionMesh> mesh;
-    ShapePart Part() const override { return ShapePart::Mesh(mesh); }
+    ShapePart Part() const override {
+        ShapePart p = ShapePart::Mesh(mesh);
+        p.center = center;
+        return p;
+    }
+
+protected:
+    bool ShapeFieldsChanged(const ShapePart& built) const override {
+        return built.type != ShapePart::Type::Mesh || built.mesh != mesh;
+    }
 };
 
 }  // namespace engine
