@@ -84,7 +84,7 @@ Deck FieldGeometry::BuildLane(engine::SceneObject& root, float length, float wid
     return d;
 }
 
-void FieldGeometry::BuildShaft(const Deck& upper, const Deck& lower, const LaneLook& look) {
+void FieldGeometry::BuildShaft(const Deck& upper, const Deck& lower) {
     engine::SceneObject& root = *upper.root;
     const glm::vec3 origin = root.transform().position();
     const glm::vec3 lip = upper.LipWorld();
@@ -95,9 +95,11 @@ void FieldGeometry::BuildShaft(const Deck& upper, const Deck& lower, const LaneL
 
     // End wall: from above the lip down to kShaftGap over the lower floor.
     const float endBottom = lower.SurfaceY(endZ) + L::kShaftGap;
+    // See-through, so the landing below stays in view.
+    const engine::MaterialPtr glass = Palette::ShaftGlass();
     Kit::SolidBox(root, "ShaftEnd",
                   glm::vec3(0.0f, (top + endBottom) * 0.5f, endZ - t * 0.5f) - origin,
-                  {w + 2.0f * t, top - endBottom, t}, look.wall);
+                  {w + 2.0f * t, top - endBottom, t}, glass);
     // Side walls: from the lower floor to the top, along the shaft and a little beyond the lip.
     const float sideBottom = lower.SurfaceY(endZ) - 0.2f;
     const float from = endZ - t;
@@ -105,7 +107,7 @@ void FieldGeometry::BuildShaft(const Deck& upper, const Deck& lower, const LaneL
     for (int side = -1; side <= 1; side += 2)
         Kit::SolidBox(root, "ShaftSide",
                       glm::vec3(side * (w * 0.5f + t * 0.5f), (top + sideBottom) * 0.5f, (from + to) * 0.5f) - origin,
-                      {t, top - sideBottom, to - from}, look.wall);
+                      {t, top - sideBottom, to - from}, glass);
 }
 
 engine::SceneObject& FieldGeometry::BuildBin(engine::SceneObject& parent, const Deck& last, const LaneLook& look) {

@@ -19,7 +19,7 @@ public:
     static Deck BuildLane(engine::SceneObject& root, float length, float width, const LaneLook& look,
                           float topWidth = 0.0f, float headLength = 0.0f);
     // The shaft under the upper deck's lip, down to the lower deck.
-    static void BuildShaft(const Deck& upper, const Deck& lower, const LaneLook& look);
+    static void BuildShaft(const Deck& upper, const Deck& lower);
     // The bin after the last deck: a removal zone catching everything that leaves its lip.
     static engine::SceneObject& BuildBin(engine::SceneObject& parent, const Deck& last, const LaneLook& look);
     // A removal zone under everything between min and max (world x and z), kCatchAllBelow under minY.

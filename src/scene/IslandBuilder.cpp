@@ -49,7 +49,8 @@ void Bumper(SceneObject& lane, glm::vec3 at, float radius = 0.55f) {
 }
 
 // A glowing plate that speeds up what crosses it.
-void Pad(SceneObject& lane, glm::vec3 at, glm::vec3 size = {2.4f, 0.5f, 1.2f}) {
+void Pad(SceneObject& lane, glm::vec3 at) {
+    const glm::vec3 size{2.4f, 0.5f, 1.2f};
     SceneObject& o = Kit::Node(lane, "SpeedPad", at);
     Kit::SizedTrigger(o, size, {0.0f, size.y * 0.5f, 0.0f}, "Untagged");
     o.AddComponent<SpeeupUPObject>().setSpeedRate = T::kPadSpeedRate;
@@ -91,7 +92,20 @@ SceneObject& Bar(SceneObject& parent, const std::string& name, glm::vec3 at, flo
                          {0.0f, yaw, 0.0f});
 }
 
+// Across the lane from the spikes of an island.
+float SpikeX(int islandIndex) { return islandIndex % 2 == 1 ? -L::kSpikeOffset : L::kSpikeOffset; }
+
 }  // namespace
+
+void IslandBuilder::BuildPad(SceneObject& lane, glm::vec3 at) { Pad(lane, at); }
+
+float IslandBuilder::LabelX(int gateIndex, int gateCount) {
+    // Neighbouring gates of a bank put their labels side by side rather than on top of each other.
+    const bool upper = gateIndex % 2 == 1;
+    const int slot = upper ? (gateIndex - 1) / 2 : gateIndex / 2 - 1;
+    const int slots = upper ? (gateCount + 1) / 2 : gateCount / 2;
+    return (static_cast<float>(slot) - static_cast<float>(slots - 1) * 0.5f) * 2.2f;
+}
 
 float IslandBuilder::GateZ(int gateIndex, int gateCount) {
     const bool upper = gateIndex % 2 == 1;
@@ -104,7 +118,7 @@ float IslandBuilder::GateZ(int gateIndex, int gateCount) {
 }
 
 GateParts IslandBuilder::BuildGate(SceneObject& lane, const std::string& name, float z, float width,
-                                   const engine::MaterialPtr& bodyMaterial) {
+                                   const engine::MaterialPtr& bodyMaterial, float labelX) {
     GateParts g;
     g.gate = &Kit::Node(lane, name, {0.0f, 0.0f, z});
     g.trigger = &Kit::SizedTrigger(*g.gate, {width, L::kGateHeight, L::kGateThickness},
@@ -119,7 +133,8 @@ GateParts IslandBuilder::BuildGate(SceneObject& lane, const std::string& name, f
     Kit::VisualBox(*g.body, "Beam", {0.0f, beamY, 0.0f}, {width + 1.0f, 0.32f, 0.34f}, bodyMaterial);
     Kit::VisualBox(*g.body, "Curtain", {0.0f, L::kGateHeight * 0.5f, 0.0f}, {width, L::kGateHeight, 0.02f},
                    Kit::Mat("GateCurtain", Kit::Rgb(255, 255, 200, 0.18f), 0.1f, 0.0f));
-    SceneObject& labelObj = Kit::Node(*g.gate, "RateLabel", {0.0f, beamY + 0.62f, 0.0f});
+    // The label rides on the body, so a gate that is off shows nothing.
+    SceneObject& labelObj = Kit::Node(*g.body, "RateLabel", {labelX, beamY + 0.62f, 0.0f});
     g.label = &labelObj.AddComponent<engine::WorldText>("100%", 0.75f);
     g.effOpenNow = &Kit::Burst(*g.gate, "EffOpenNow", {0.0f, beamY, 0.0f}, Kit::Rgb(255, 240, 120), 40, 4.0f);
     g.effActive = &Kit::Burst(*g.gate, "EffActive", {0.0f, 1.0f, 0.0f}, Kit::Rgb(120, 255, 160), 30, 3.0f);
@@ -138,7 +153,7 @@ IslandParts IslandBuilder::Build(SceneObject& root, int islandIndex, int gateCou
 
     for (int k = 1; k <= gateCount; ++k) {
         GateParts g = BuildGate(lane, "Gate" + std::to_string(k), GateZ(k, gateCount), L::kLaneWidth,
-                                Palette::GateBody());
+                                Palette::GateBody(), LabelX(k, gateCount));
         g.gateIndex = k;
         parts.gates.push_back(g);
     }
@@ -192,7 +207,9 @@ void IslandBuilder::BuildLockCover(IslandParts& parts) {
 void IslandBuilder::BuildSpikes(IslandParts& parts) {
     SceneObject& lane = *parts.deck.lane;
     SpikeParts s;
-    s.holder = &Kit::Node(lane, "Spikes", {0.0f, 0.0f, L::kSpikeZ});
+    // Off the middle, on alternate sides from island to island: the balls on that side meet the blades, the
+    // others roll by, and none comes head-on at the hub.
+    s.holder = &Kit::Node(lane, "Spikes", {SpikeX(parts.islandIndex), 0.0f, L::kSpikeZ});
     s.spike = &Kit::Node(*s.holder, "SpikeBody", glm::vec3(0.0f));
     Kit::SolidCylinder(*s.spike, "SpikeHub", {0.0f, 0.45f, 0.0f}, 0.3f, 0.9f, Palette::SpikeHub());
     for (int a = 0; a < 3; ++a) {
@@ -200,9 +217,9 @@ void IslandBuilder::BuildSpikes(IslandParts& parts) {
         const float rad = glm::radians(deg);
         const glm::vec3 dir{std::cos(rad), 0.0f, -std::sin(rad)};
         // Each arm is a box from the hub outwards with a cone at its tip.
-        Kit::SolidBox(*s.spike, "SpikeArm", dir * 0.55f + glm::vec3(0.0f, 0.4f, 0.0f), {0.75f, 0.28f, 0.28f},
+        Kit::SolidBox(*s.spike, "SpikeArm", dir * 0.65f + glm::vec3(0.0f, 0.4f, 0.0f), {0.95f, 0.28f, 0.28f},
                       Palette::Spike(), {0.0f, deg, 0.0f});
-        Kit::Visual(*s.spike, "SpikeTip", dir * 1.02f + glm::vec3(0.0f, 0.4f, 0.0f),
+        Kit::Visual(*s.spike, "SpikeTip", dir * 1.22f + glm::vec3(0.0f, 0.4f, 0.0f),
                     Primitives::Shared(Primitives::Shape::Cone), Palette::Spike(), {0.32f, 0.5f, 0.32f},
                     {0.0f, deg, -90.0f});
     }
@@ -230,7 +247,7 @@ void IslandBuilder::BuildGimmick1(IslandParts& parts, const LaneLook& look) {
         float x, z;
         bool first;
     };
-    const Spot spots[] = {{-1.6f, 3.0f, true}, {1.6f, 3.0f, false}, {0.0f, 1.1f, true}};
+    const Spot spots[] = {{-1.4f, 3.0f, true}, {1.4f, 3.0f, false}, {0.0f, 1.1f, true}};
     for (const Spot& sp : spots) {
         const float topRest = sp.first ? -0.02f : travel - 0.02f;
         SceneObject& p = Kit::SolidBox(lane, "Platform", {sp.x, topRest - h * 0.5f, sp.z}, {1.0f, h, 1.0f},
@@ -240,7 +257,7 @@ void IslandBuilder::BuildGimmick1(IslandParts& parts, const LaneLook& look) {
     }
     // The rotor swings a bar between across the lane (at rest) and across again the other way.
     SceneObject& rotor = Kit::Node(lane, "Rotor", {0.0f, 0.0f, -2.6f});
-    Bar(rotor, "RotorBar", glm::vec3(0.0f), 3.8f, 0.7f, look.accent);
+    Bar(rotor, "RotorBar", glm::vec3(0.0f), 3.4f, 0.7f, look.accent);
     Kit::SolidCylinder(rotor, "RotorHub", {0.0f, 0.5f, 0.0f}, 0.35f, 1.0f, look.trim);
     stage.trans_rotateObject = engine::Ref<SceneObject>(&rotor);
 
@@ -275,9 +292,9 @@ void IslandBuilder::BuildGimmick2(IslandParts& parts, const LaneLook& look) {
                 glm::vec3(1.3f));
     Kit::VisualBox(warp, "WarpPlate", {0.0f, 0.02f, 0.0f}, {1.1f, 0.03f, 0.9f}, Palette::Warp());
 
-    Bumper(lane, {-2.0f, 0.1f, 7.7f});
-    Bumper(lane, {1.6f, 0.1f, 7.2f});
-    Pad(lane, {0.0f, 0.0f, -5.4f});
+    Bumper(lane, {-2.2f, 0.1f, 7.6f});
+    Bumper(lane, {2.2f, 0.1f, 6.8f});
+    Pad(lane, {-SpikeX(2), 0.0f, -6.6f});
 }
 
 // Island 3: a turning stage that rises, a wall that closes the lane but for a middle gap, and a slider.
@@ -295,10 +312,10 @@ void IslandBuilder::BuildGimmick3(IslandParts& parts, const LaneLook& look) {
 
     // The stage: a disc flush with the floor at rest whose body reaches below the floor when raised.
     const float stageH = T::kIsland3StageRise + 1.2f;
-    SceneObject& disc = Kit::SolidCylinder(lane, "Stage", {0.0f, 0.02f - stageH * 0.5f, 1.2f}, 1.9f, stageH,
+    SceneObject& disc = Kit::SolidCylinder(lane, "Stage", {0.0f, 0.02f - stageH * 0.5f, 0.6f}, 1.6f, stageH,
                                            look.accent2);
     for (int i = 0; i < 2; ++i)
-        Kit::SolidBox(disc, "StageRib", {0.0f, stageH * 0.5f + 0.12f, 0.0f}, {3.4f, 0.24f, 0.24f}, look.accent,
+        Kit::SolidBox(disc, "StageRib", {0.0f, stageH * 0.5f + 0.12f, 0.0f}, {2.8f, 0.24f, 0.24f}, look.accent,
                       {0.0f, 90.0f * static_cast<float>(i), 0.0f});
     stage.obj_stage = engine::Ref<SceneObject>(&disc);
 
@@ -307,16 +324,16 @@ void IslandBuilder::BuildGimmick3(IslandParts& parts, const LaneLook& look) {
     const float wallH = T::kIsland3WallRise + 0.3f;
     SceneObject& wall = Kit::Node(lane, "StageWall", {0.0f, -0.02f - wallH * 0.5f, -2.1f});
     for (int side = -1; side <= 1; side += 2)
-        Kit::SolidBox(wall, "WallHalf", {side * 0.86f, 0.0f, 0.0f}, {2.3f, wallH, 0.4f}, look.wall,
-                      {0.0f, side * 40.0f, 0.0f});
+        Kit::SolidBox(wall, "WallHalf", {side * 0.62f, 0.0f, 0.0f}, {2.3f, wallH, 0.4f}, look.wall,
+                      {0.0f, side * 55.0f, 0.0f});
     // The slider stays clear of the side walls at both ends of its travel.
     SceneObject& slider = Kit::SolidBox(lane, "Slider", {-T::kIsland3SliderTravel * 0.5f, 0.4f, -4.0f},
                                         {1.6f, 0.8f, 0.8f}, look.accent);
     stage.obj_slider = engine::Ref<SceneObject>(&slider);
 
-    Bumper(lane, {-2.1f, 0.1f, 7.5f});
-    Bumper(lane, {2.1f, 0.1f, 7.5f});
-    Pad(lane, {0.0f, 0.0f, -5.2f});
+    // A bumper in front of the stage parts the balls that come straight at it while it is raised.
+    Bumper(lane, {0.0f, 0.1f, 3.0f}, 0.45f);
+    Pad(lane, {-SpikeX(3), 0.0f, -6.6f});
 }
 
 // Island 4: a downhill booster strip, two turning rollers and a shuttle.
@@ -379,8 +396,8 @@ void IslandBuilder::BuildGimmick5(IslandParts& parts, const LaneLook& look) {
     const glm::vec3 right = glm::normalize(parts.deck.World({1.0f, 0.0f, 0.0f}) - o);
     const glm::vec3 down = glm::normalize(parts.deck.World({0.0f, 0.0f, -1.0f}) - o);
     const float p = T::kIsland5Push;
-    ForceArea& a = Force(lane, "ForceRight", {-1.75f, 0.0f, 3.0f}, {3.4f, 1.2f, 2.2f}, (right * 0.8f + down * 0.4f) * p);
-    ForceArea& b = Force(lane, "ForceLeft", {1.75f, 0.0f, -1.6f}, {3.4f, 1.2f, 2.2f}, (-right * 0.8f + down * 0.4f) * p);
+    ForceArea& a = Force(lane, "ForceRight", {-1.75f, 0.0f, 3.0f}, {3.4f, 1.2f, 2.2f}, (right * 0.5f + down * 0.85f) * p);
+    ForceArea& b = Force(lane, "ForceLeft", {1.75f, 0.0f, -1.6f}, {3.4f, 1.2f, 2.2f}, (-right * 0.5f + down * 0.85f) * p);
     ForceArea& c = Force(lane, "ForceDown", {0.0f, 0.0f, -5.0f}, {3.0f, 1.2f, 1.2f}, down * p);
     for (ForceArea* f : {&a, &b, &c}) {
         stage.mForceAreas.push_back(engine::Ref<ForceArea>(f));
@@ -415,10 +432,9 @@ void IslandBuilder::BuildGimmick5(IslandParts& parts, const LaneLook& look) {
     swing.loopType = engine::LoopType::Yoyo;
     stage.activeAnims.push_back(engine::Ref<TweenAnimation>(&swing));
 
-    Bumper(lane, {-2.2f, 0.1f, 7.8f});
-    Bumper(lane, {0.0f, 0.1f, 7.0f});
-    Bumper(lane, {2.2f, 0.1f, 7.8f});
-    Pad(lane, {0.0f, 0.0f, -4.6f});
+    Bumper(lane, {-2.2f, 0.1f, 6.9f});
+    Bumper(lane, {2.2f, 0.1f, 7.7f});
+    Pad(lane, {-SpikeX(5), 0.0f, -6.6f});
 }
 
 }  // namespace scene

@@ -15,9 +15,12 @@ public:
 
     // A gate across a lane of `width` at lane z (also used for the special-offer gate).
     static GateParts BuildGate(engine::SceneObject& lane, const std::string& name, float z, float width,
-                               const engine::MaterialPtr& bodyMaterial);
+                               const engine::MaterialPtr& bodyMaterial, float labelX = 0.0f);
+    // A speed-up pad on a lane.
+    static void BuildPad(engine::SceneObject& lane, glm::vec3 at);
     // Where gate k of n stands along the lane: gates alternate between the upper and the lower bank.
     static float GateZ(int gateIndex, int gateCount);
+    static float LabelX(int gateIndex, int gateCount);
 
 private:
     static void BuildGuard(IslandParts& parts, const LaneLook& look);

@@ -10,7 +10,7 @@ struct LevelLayout {
 
     // Every deck (the collector under the generators and the five island lanes) is a straight lane that
     // falls towards -z. Its local frame: y = 0 is the floor's top, +z runs uphill.
-    static constexpr float kSlopeDegrees = 7.0f;
+    static constexpr float kSlopeDegrees = 8.0f;
     static constexpr float kLaneWidth = 7.0f;
     static constexpr float kLaneLength = 24.0f;
     static constexpr float kFloorThickness = 0.6f;
@@ -35,6 +35,7 @@ struct LevelLayout {
     static constexpr float kGateBankBTop = -9.0f;
     static constexpr float kGateBankBBottom = -11.6f;
     static constexpr float kSpikeZ = -6.9f;
+    static constexpr float kSpikeOffset = 1.2f;  // sideways, left on odd islands and right on even ones
     static constexpr float kGateThickness = 0.16f;
     static constexpr float kGateHeight = 2.6f;
 

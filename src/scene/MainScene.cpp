@@ -107,6 +107,8 @@ Field BuildField(engine::Scene& scene, const DataBase& db) {
     f.spGate = IslandBuilder::BuildGate(*f.collector.lane, "GateSP", -f.collectorLength * 0.5f + 2.0f, L::kLaneWidth,
                                         Palette::GateBodySP());
 
+    IslandBuilder::BuildPad(*f.collector.lane, {0.0f, 0.0f, -f.collectorLength * 0.5f + L::kCollectorTail - 0.8f});
+
     // The islands, one below the other.
     f.islands.reserve(kIslandCount);  // `upper` points into it
     const Deck* upper = &f.collector;
@@ -115,7 +117,7 @@ Field BuildField(engine::Scene& scene, const DataBase& db) {
             Kit::Node(field, "Island" + std::to_string(i), FieldGeometry::NextRoot(*upper, L::kLaneLength));
         f.islandRoots[i - 1] = &root;
         f.islands.push_back(IslandBuilder::Build(root, i, GateCount(db, i)));
-        FieldGeometry::BuildShaft(*upper, f.islands.back().deck, Palette::Lane(i - 1));
+        FieldGeometry::BuildShaft(*upper, f.islands.back().deck);
         upper = &f.islands.back().deck;
     }
     FieldGeometry::BuildBin(field, *upper, Palette::Lane(kIslandCount));
@@ -134,7 +136,7 @@ void BuildCamera(engine::Scene& scene, SceneObject& managers, const Field& f) {
     const glm::vec3 end = f.islands.back().deck.LipWorld();
     // The free-move target starts over the generators and island 1; the limits hold it over the field.
     SceneObject& targetObj = scene.CreateObject("CameraTarget");
-    const glm::vec3 start = f.collector.World({0.0f, 0.0f, -f.collectorLength * 0.5f});
+    const glm::vec3 start = f.collector.World({0.0f, 0.0f, -f.collectorLength * 0.15f});
     targetObj.transform().SetLocalPosition(start);
     auto& target = targetObj.AddComponent<CameraTargetCont>();
     target.moveSpeed = T::kCameraMoveSpeed;

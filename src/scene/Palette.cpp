@@ -21,7 +21,7 @@ const std::array<LaneColours, 6> kLanes{{
     {"Desert", Kit::Rgb(250, 206, 128), Kit::Rgb(214, 120, 70), Kit::Rgb(176, 120, 80), Kit::Rgb(40, 170, 160),
      Kit::Rgb(250, 90, 80), Kit::Rgb(255, 236, 190)},
     {"Glacier", Kit::Rgb(206, 238, 255), Kit::Rgb(90, 150, 230), Kit::Rgb(120, 150, 190), Kit::Rgb(120, 90, 230),
-     Kit::Rgb(255, 255, 255), Kit::Rgb(160, 220, 255)},
+     Kit::Rgb(80, 200, 255), Kit::Rgb(160, 220, 255)},
     {"Volcano", Kit::Rgb(90, 78, 86), Kit::Rgb(230, 80, 50), Kit::Rgb(60, 50, 56), Kit::Rgb(255, 170, 30),
      Kit::Rgb(255, 90, 40), Kit::Rgb(255, 210, 90)},
     {"Candy", Kit::Rgb(255, 196, 226), Kit::Rgb(170, 110, 240), Kit::Rgb(240, 150, 200), Kit::Rgb(90, 220, 200),
@@ -131,6 +131,10 @@ engine::MaterialPtr Palette::GeneratorMetal() {
 engine::MaterialPtr Palette::Glass() {
     static engine::MaterialPtr m;
     return Cached(m, "Glass", Kit::Rgb(200, 235, 255, 0.35f), 0.9f);
+}
+engine::MaterialPtr Palette::ShaftGlass() {
+    static engine::MaterialPtr m;
+    return Cached(m, "ShaftGlass", Kit::Rgb(190, 225, 255, 0.3f), 0.8f);
 }
 engine::MaterialPtr Palette::Gold() {
     static engine::MaterialPtr m;

@@ -40,6 +40,7 @@ public:
     static engine::MaterialPtr GeneratorBody(int generatorIndex);
     static engine::MaterialPtr GeneratorMetal();
     static engine::MaterialPtr Glass();
+    static engine::MaterialPtr ShaftGlass();
     static engine::MaterialPtr Gold();
     static glm::vec4 Sky();
 };

@@ -7,13 +7,13 @@ namespace scene {
 struct Tuning {
     // Island 1: platforms and rotor; the phase runs at v(L) radians per second.
     static constexpr float kIsland1InitialSpeed = 1.2f;
-    static constexpr float kIsland1MaxSpeed = 3.6f;
+    static constexpr float kIsland1MaxSpeed = 2.2f;
     static constexpr float kIsland1LevelUpRate = 0.9f;
     static constexpr float kIsland1MoveDeltaY = 0.5f;  // platforms travel 2 x this
 
     // Island 2: the turning cross, degrees per second.
-    static constexpr float kIsland2InitialSpeed = 50.0f;
-    static constexpr float kIsland2MaxSpeed = 200.0f;
+    static constexpr float kIsland2InitialSpeed = 40.0f;
+    static constexpr float kIsland2MaxSpeed = 90.0f;
     static constexpr float kIsland2LevelUpRate = 0.9f;
 
     // Island 3: the wait between wall/stage/slider cycles, seconds.
@@ -37,7 +37,7 @@ struct Tuning {
     // Prepared animations of islands 4 and 5 (seconds per turn or per sweep).
     static constexpr float kIsland4RollerTurn = 3.0f;
     static constexpr float kIsland4ShuttleSweep = 2.2f;
-    static constexpr float kIsland5WheelTurn = 4.5f;
+    static constexpr float kIsland5WheelTurn = 6.0f;
     static constexpr float kIsland5PendulumSwing = 1.8f;
     static constexpr float kIsland5PendulumAngle = 55.0f;
 
@@ -59,7 +59,7 @@ struct Tuning {
     static constexpr float kCameraMoveSpeed = 0.06f;  // world units per pixel of drag, before the 0.2 factor
 
     // Field objects.
-    static constexpr float kBumperKnock = 4.0f;
+    static constexpr float kBumperKnock = 2.0f;
     static constexpr float kBumperAnimSize = 1.25f;
     static constexpr float kBumperAnimDuration = 0.08f;
     static constexpr float kPadSpeedRate = 1.5f;

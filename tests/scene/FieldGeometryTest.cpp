@@ -17,6 +17,7 @@
 #include "masterdata/DataBase.h"
 #include "scene/LevelLayout.h"
 #include "scene/MainScene.h"
+#include "SceneTestKit.h"
 
 namespace {
 
@@ -45,16 +46,20 @@ std::vector<SceneObject*> SpawnPoints(engine::Scene& s) {
     return out;
 }
 
-// Opens every island as far as the geometry goes: guards and covers away, gimmicks running at `level`.
-void OpenEverything(engine::Scene& s, int level) {
-    for (SceneObject* root : s.roots())
-        for (int i = 1; i <= 5; ++i)
-            if (SceneObject* island = root->FindChild("Island" + std::to_string(i))) {
-                island->FindChild("Guard")->SetActive(false);
-                island->FindChild("LockCover")->SetActive(false);
-            }
-    for (StageBase* stage : s.FindComponents<StageBase>()) stage->Initialize(level);
-}
+// The main scene started from a record with `openIslands` islands open at gimmick level `level` and no
+// generator open, so that only the probes roll.
+struct FieldRun {
+    scenetest::TempStore store;
+    engine::Runtime rt;
+    FieldRun(int openIslands, int level) {
+        scenetest::Levels lv;
+        lv.stage = level;
+        store.Put(scenetest::Record(openIslands, 0, lv));
+        engine::Random::Seed(7);
+        rt.LoadScene(scene::BuildMainScene);
+        rt.StepSeconds(0.5f, 0.02f);  // start-up brings the islands up from the record
+    }
+};
 
 // A position as lane coordinates of the island or collector it lies on.
 std::string Where(engine::Scene& s, glm::vec3 p) {
@@ -115,25 +120,16 @@ DropResult DropBalls(engine::Runtime& rt, int rounds, float interval, float sett
     return run;
 }
 
-TEST(FieldGeometryTest, LevelHasSpawnPointsAboveTheCollector) {
-    engine::Runtime rt;
-    rt.LoadScene(scene::BuildMainScene);
-    EXPECT_GE(SpawnPoints(rt.scene()).size(), 1u);
-}
-
 TEST(FieldGeometryTest, ClosedIslandOneDivertsEveryBallIntoItsGuard) {
-    engine::Runtime rt;
-    rt.LoadScene(scene::BuildMainScene);
-    DropResult run = DropBalls(rt, 6, 0.5f, 25.0f);
+    FieldRun f(0, 0);
+    DropResult run = DropBalls(f.rt, 6, 0.5f, 25.0f);
     EXPECT_EQ(run.stranded, 0);
     EXPECT_EQ(run.removedBy["GuardZone"], static_cast<int>(run.probes.size()));
 }
 
 TEST(FieldGeometryTest, WithEveryIslandOpenBallsRollThroughAllIslandsIntoTheBin) {
-    engine::Runtime rt;
-    rt.LoadScene(scene::BuildMainScene);
-    OpenEverything(rt.scene(), 1);
-    DropResult run = DropBalls(rt, 10, 0.7f, 120.0f);
+    FieldRun f(5, 1);
+    DropResult run = DropBalls(f.rt, 10, 0.7f, 90.0f);
     EXPECT_EQ(run.stranded, 0);
     for (const auto& [zone, n] : run.removedBy) std::printf("  removed by %s: %d\n", zone.c_str(), n);
     std::printf("  longest run %.1f s\n", run.longest);
@@ -142,10 +138,8 @@ TEST(FieldGeometryTest, WithEveryIslandOpenBallsRollThroughAllIslandsIntoTheBin)
 }
 
 TEST(FieldGeometryTest, FastGimmicksStrandNoBall) {
-    engine::Runtime rt;
-    rt.LoadScene(scene::BuildMainScene);
-    OpenEverything(rt.scene(), 40);
-    DropResult run = DropBalls(rt, 12, 0.5f, 120.0f);
+    FieldRun f(5, 40);
+    DropResult run = DropBalls(f.rt, 12, 0.5f, 90.0f);
     EXPECT_EQ(run.stranded, 0);
     for (const auto& [zone, n] : run.removedBy) std::printf("  removed by %s: %d\n", zone.c_str(), n);
     std::printf("  longest run %.1f s\n", run.longest);

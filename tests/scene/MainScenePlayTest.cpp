@@ -72,8 +72,9 @@ TEST(MainScenePlayTest, TenMinutesWithEverythingOpenStrandsNoBall) {
         EXPECT_EQ(ledger.OlderThan(60.0), 0) << "after minute " << minute + 1;
     }
     for (glm::vec3 p : ledger.PositionsOlderThan(60.0)) ADD_FAILURE() << "stranded at " << p.x << ", " << p.y << ", " << p.z;
-    std::printf("  launched %d, returned %d, in play max %d (bound %d), pool %d, coins %lld\n", ledger.launches(),
-                ledger.returns(), ledger.maxInPlay(), bound, ledger.pooled(), static_cast<long long>(Coins()));
+    std::printf("  launched %d, returned %d, in play max %d (bound %d), pool %d, longest life %.1f s, coins %lld\n",
+                ledger.launches(), ledger.returns(), ledger.maxInPlay(), bound, ledger.pooled(), ledger.longestLife(),
+                static_cast<long long>(Coins()));
     EXPECT_GT(ledger.launches(), static_cast<int>(perSecond * 600.0f * 0.9f));
     EXPECT_LE(ledger.maxInPlay(), bound);
     // Steady state: the second five minutes need no more balls in play than the first.

@@ -93,7 +93,10 @@ public:
                 e.launchedAt = now;
                 ++launches_;
             }
-            if (e.last != BallCont::state::NotUse && s == BallCont::state::NotUse) ++returns_;
+            if (e.last != BallCont::state::NotUse && s == BallCont::state::NotUse) {
+                ++returns_;
+                longestLife_ = std::max(longestLife_, now - e.launchedAt);
+            }
             e.last = s;
             if (s != BallCont::state::NotUse) ++playing;
         }
@@ -123,6 +126,8 @@ public:
     int inPlay() const { return inPlay_; }
     int maxInPlay() const { return maxInPlay_; }
     int pooled() const { return static_cast<int>(entries_.size()); }
+    // The longest time a ball took from its launch to its return.
+    double longestLife() const { return longestLife_; }
 
 private:
     static std::vector<BallCont*> Balls() {
@@ -137,6 +142,7 @@ private:
 
     std::map<BallCont*, Entry> entries_;
     int launches_ = 0, returns_ = 0, inPlay_ = 0, maxInPlay_ = 0;
+    double longestLife_ = 0.0;
 };
 
 // Steps frames of 1/45 s for `seconds` of game time, observing the balls after each.
