@@ -12,6 +12,9 @@ namespace {
 // The footer on the enhancement menu's canvas.
 class FutterTest : public EnhanceScene {
 protected:
+    // The physics stage leaves the frame loop before the frame loop goes.
+    ~FutterTest() override { physics.reset(); }
+
     void StartWithFooter() {
         Start();
         engine::UiCanvas* canvas = runtime->scene().FindComponent<engine::UiCanvas>();
