@@ -140,9 +140,15 @@ void BuildCamera(engine::Scene& scene, SceneObject& managers, const Field& f) {
     targetObj.transform().SetLocalPosition(start);
     auto& target = targetObj.AddComponent<CameraTargetCont>();
     target.moveSpeed = T::kCameraMoveSpeed;
-    const float halfX = std::max(0.0f, f.collectorWidth * 0.5f - 3.0f);
-    target.moveLimit_max = {halfX, 0.0f, top.z - 2.0f};
-    target.moveLimit_min = {-halfX, 0.0f, end.z - 2.0f};
+    // The limits take in every generator and every island (the places the menu points the camera at).
+    glm::vec3 lo{0.0f, 0.0f, end.z}, hi{0.0f, 0.0f, top.z - 1.0f};
+    for (const GeneratorParts& g : f.generators) {
+        const glm::vec3 p = g.root->transform().position();
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    target.moveLimit_max = {hi.x, 0.0f, hi.z};
+    target.moveLimit_min = {lo.x, 0.0f, lo.z};
 
     SceneObject& cameraObj = scene.CreateObject("Main Camera");
     cameraObj.SetTag(engine::Camera::kMainTag);

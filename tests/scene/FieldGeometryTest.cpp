@@ -13,7 +13,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "field/StageBase.h"
+#include "field/BallGeneratorManager.h"
 #include "masterdata/DataBase.h"
 #include "scene/LevelLayout.h"
 #include "scene/MainScene.h"
@@ -57,7 +57,8 @@ struct FieldRun {
         store.Put(scenetest::Record(openIslands, 0, lv));
         engine::Random::Seed(7);
         rt.LoadScene(scene::BuildMainScene);
-        rt.StepSeconds(0.5f, 0.02f);  // start-up brings the islands up from the record
+        // Start-up brings the islands up from the record once it is loaded.
+        EXPECT_TRUE(rt.StepUntil([] { return !BallGeneratorManager::Inst()->list_ballGenerators.empty(); }, 500, 0.02f));
     }
 };
 
