@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/Gl.h"
+#include "engine/render/GlSetup.h"
 #include "engine/render/Primitives.h"
 
 #include <algorithm>
@@ -230,23 +231,6 @@ constexpr int kTextStride = 32;      // floats per glyph
 constexpr int kParticleStride = 8;   // floats per particle
 constexpr float kShadowDrop = 8.0f;  // shadow reach below a caster, in caster radii
 
-unsigned Compile(unsigned type, const std::string& source, std::string* error) {
-    const unsigned shader = gl::CreateShader(type);
-    const char* text = source.c_str();
-    gl::ShaderSource(shader, 1, &text, nullptr);
-    gl::CompileShader(shader);
-    int ok = 0;
-    gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        gl::GetShaderInfoLog(shader, sizeof log, nullptr, log);
-        if (error) *error = std::string("shader compile failed: ") + log;
-        gl::DeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 void SetMat4(int location, const glm::mat4& m) { gl::UniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
 
 // Frustum planes (normal xyz, distance w), inside where dot(n, p) + w >= 0.
@@ -299,32 +283,9 @@ std::unique_ptr<Renderer> Renderer::Create(const Options& options, std::string* 
 Renderer::Renderer(const Options& options) : options_(options) {}
 
 bool Renderer::Init(std::string* error) {
-    const char* version = reinterpret_cast<const char*>(gl::GetString(GL_VERSION));
-    gles_ = version && std::strstr(version, "OpenGL ES") != nullptr;
-    const std::string header = gles_ ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-                                     : "#version 330 core\n";
     auto build = [&](Program& program, const char* vs, const char* fs, std::initializer_list<const char*> names) {
-        const unsigned v = Compile(GL_VERTEX_SHADER, header + vs, error);
-        if (!v) return false;
-        const unsigned f = Compile(GL_FRAGMENT_SHADER, header + fs, error);
-        if (!f) {
-            gl::DeleteShader(v);
-            return false;
-        }
-        program.id = gl::CreateProgram();
-        gl::AttachShader(program.id, v);
-        gl::AttachShader(program.id, f);
-        gl::LinkProgram(program.id);
-        gl::DeleteShader(v);
-        gl::DeleteShader(f);
-        int ok = 0;
-        gl::GetProgramiv(program.id, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            char log[2048] = {};
-            gl::GetProgramInfoLog(program.id, sizeof log, nullptr, log);
-            if (error) *error = std::string("shader link failed: ") + log;
-            return false;
-        }
+        program.id = glsetup::BuildProgram(vs, fs, "shader", error);
+        if (!program.id) return false;
         for (const char* n : names) program.uniforms[n] = gl::GetUniformLocation(program.id, n);
         return true;
     };
@@ -356,9 +317,7 @@ bool Renderer::Init(std::string* error) {
                    volume->Indices().data(), GL_STATIC_DRAW);
     gl::GenBuffers(1, &shadowInstanceBuffer_);
     gl::BindBuffer(GL_ARRAY_BUFFER, shadowInstanceBuffer_);
-    gl::EnableVertexAttribArray(1);
-    gl::VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 16, nullptr);
-    gl::VertexAttribDivisor(1, 1);
+    glsetup::InstanceVec4Attributes(1, 1, 16);
 
     // Billboards share one quad.
     const float quad[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
@@ -373,12 +332,7 @@ bool Renderer::Init(std::string* error) {
     gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8, nullptr);
     gl::GenBuffers(1, &particleInstanceBuffer_);
     gl::BindBuffer(GL_ARRAY_BUFFER, particleInstanceBuffer_);
-    for (unsigned i = 0; i < 2; ++i) {
-        gl::EnableVertexAttribArray(1 + i);
-        gl::VertexAttribPointer(1 + i, 4, GL_FLOAT, GL_FALSE, kParticleStride * 4,
-                                reinterpret_cast<const void*>(static_cast<std::uintptr_t>(i * 16)));
-        gl::VertexAttribDivisor(1 + i, 1);
-    }
+    glsetup::InstanceVec4Attributes(1, 2, kParticleStride * 4);
 
     const float textQuad[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
     gl::GenVertexArrays(1, &textVao_);
@@ -390,12 +344,7 @@ bool Renderer::Init(std::string* error) {
     gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8, nullptr);
     gl::GenBuffers(1, &textInstanceBuffer_);
     gl::BindBuffer(GL_ARRAY_BUFFER, textInstanceBuffer_);
-    for (unsigned i = 0; i < 8; ++i) {
-        gl::EnableVertexAttribArray(1 + i);
-        gl::VertexAttribPointer(1 + i, 4, GL_FLOAT, GL_FALSE, kTextStride * 4,
-                                reinterpret_cast<const void*>(static_cast<std::uintptr_t>(i * 16)));
-        gl::VertexAttribDivisor(1 + i, 1);
-    }
+    glsetup::InstanceVec4Attributes(1, 8, kTextStride * 4);
     gl::BindVertexArray(0);
     return true;
 }
@@ -440,13 +389,8 @@ void Renderer::EnsureTargets(int width, int height) {
     height_ = height;
 
     auto texture = [&](unsigned& name, int internal, unsigned format, unsigned type) {
-        gl::GenTextures(1, &name);
-        gl::BindTexture(GL_TEXTURE_2D, name);
+        name = glsetup::NewTexture(GL_NEAREST);
         gl::TexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, format, type, nullptr);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     };
     texture(resolveColor_, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
     texture(resolveDepth_, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);
@@ -710,20 +654,9 @@ void Renderer::DrawParticles(const RenderFrame& frame, const glm::mat4& viewProj
 
 unsigned Renderer::FontTextureFor(Font& font) {
     FontTexture& t = fontTextures_[&font];
-    if (!t.texture) {
-        gl::GenTextures(1, &t.texture);
-        gl::BindTexture(GL_TEXTURE_2D, t.texture);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
+    if (!t.texture) t.texture = glsetup::NewTexture(GL_LINEAR);
     if (t.version != font.AtlasVersion()) {
-        gl::BindTexture(GL_TEXTURE_2D, t.texture);
-        gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, font.AtlasSize(), font.AtlasSize(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                       font.Atlas().data());
-        gl::PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glsetup::UploadAtlas(t.texture, font.AtlasSize(), font.Atlas().data());
         t.version = font.AtlasVersion();
     }
     return t.texture;

@@ -82,7 +82,6 @@ private:
     Options options_;
     Stats stats_;
     int width_ = 0, height_ = 0;
-    bool gles_ = false;
 
     // Targets: `sceneFbo_` (multisampled, or the resolve target itself), `resolveFbo_` with colour and
     // depth textures, `decalFbo_` with the resolved colour only (so shadows can read depth).

@@ -1,10 +1,10 @@
 #include "engine/uikit/UiRenderer.h"
 
-#include <cstring>
 #include <vector>
 
 #include "engine/render/Font.h"
 #include "engine/render/Gl.h"
+#include "engine/render/GlSetup.h"
 #include "engine/uikit/UiBatch.h"
 #include "engine/uikit/UiSpriteAtlas.h"
 
@@ -126,34 +126,6 @@ void main() {
 }
 )";
 
-unsigned Compile(unsigned type, const std::string& source, std::string* error) {
-    const unsigned shader = gl::CreateShader(type);
-    const char* text = source.c_str();
-    gl::ShaderSource(shader, 1, &text, nullptr);
-    gl::CompileShader(shader);
-    int ok = 0;
-    gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        gl::GetShaderInfoLog(shader, sizeof log, nullptr, log);
-        if (error) *error = std::string("UI shader: ") + log;
-        gl::DeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-unsigned NewTexture() {
-    unsigned t = 0;
-    gl::GenTextures(1, &t);
-    gl::BindTexture(GL_TEXTURE_2D, t);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return t;
-}
-
 }  // namespace
 
 std::unique_ptr<UiRenderer> UiRenderer::Create(std::string* error) {
@@ -177,30 +149,8 @@ UiRenderer::~UiRenderer() {
 }
 
 bool UiRenderer::Init(std::string* error) {
-    const char* version = reinterpret_cast<const char*>(gl::GetString(GL_VERSION));
-    const bool gles = version && std::strstr(version, "OpenGL ES") != nullptr;
-    const std::string header = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
-    const unsigned vs = Compile(GL_VERTEX_SHADER, header + kVertex, error);
-    if (!vs) return false;
-    const unsigned fs = Compile(GL_FRAGMENT_SHADER, header + kFragment, error);
-    if (!fs) {
-        gl::DeleteShader(vs);
-        return false;
-    }
-    program_ = gl::CreateProgram();
-    gl::AttachShader(program_, vs);
-    gl::AttachShader(program_, fs);
-    gl::LinkProgram(program_);
-    gl::DeleteShader(vs);
-    gl::DeleteShader(fs);
-    int ok = 0;
-    gl::GetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        gl::GetProgramInfoLog(program_, sizeof log, nullptr, log);
-        if (error) *error = std::string("UI shader link: ") + log;
-        return false;
-    }
+    program_ = glsetup::BuildProgram(kVertex, kFragment, "UI shader", error);
+    if (!program_) return false;
     gl::UseProgram(program_);
     uScreen_ = gl::GetUniformLocation(program_, "uScreen");
     gl::Uniform1i(gl::GetUniformLocation(program_, "uSprites"), 0);
@@ -212,18 +162,13 @@ bool UiRenderer::Init(std::string* error) {
     gl::GenBuffers(1, &instances_);
     gl::BindVertexArray(vao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, instances_);
-    for (unsigned i = 0; i < 8; ++i) {
-        gl::EnableVertexAttribArray(i);
-        gl::VertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(UiQuad),
-                                reinterpret_cast<const void*>(static_cast<std::uintptr_t>(i * 4u * sizeof(float))));
-        gl::VertexAttribDivisor(i, 1);
-    }
+    glsetup::InstanceVec4Attributes(0, 8, static_cast<int>(sizeof(UiQuad)));
     gl::BindVertexArray(0);
     gl::BindBuffer(GL_ARRAY_BUFFER, 0);
 
-    spriteTexture_ = NewTexture();
-    fontTexture_[0] = NewTexture();
-    fontTexture_[1] = NewTexture();
+    spriteTexture_ = glsetup::NewTexture(GL_LINEAR);
+    fontTexture_[0] = glsetup::NewTexture(GL_LINEAR);
+    fontTexture_[1] = glsetup::NewTexture(GL_LINEAR);
     gl::BindTexture(GL_TEXTURE_2D, 0);
     return true;
 }
@@ -240,11 +185,7 @@ void UiRenderer::UploadTextures() {
     for (int i = 0; i < 2; ++i) {
         Font* font = Font::Default(i == 1);
         if (!font || font->AtlasVersion() == fontVersion_[i]) continue;
-        gl::BindTexture(GL_TEXTURE_2D, fontTexture_[i]);
-        gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->AtlasSize(), font->AtlasSize(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                       font->Atlas().data());
-        gl::PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glsetup::UploadAtlas(fontTexture_[i], font->AtlasSize(), font->Atlas().data());
         fontVersion_[i] = font->AtlasVersion();
     }
 }
