@@ -18,6 +18,7 @@
 #include "engine/render/PointLight.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/SceneObject.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(storeFolder, ec);
     engine::DeviceStore::SetFolder(storeFolder.string());
 
+    engine::Screen::SetSize(width, height);  // off-screen: the drawn size is ours to set
     engine::Random::Seed(kSeed);
     const int frames = engine::SaturateCast<int>(seconds / kFrameDelta + 0.5);
     int status = 0;
