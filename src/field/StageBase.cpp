@@ -5,6 +5,8 @@
 
 #include "engine/format/NumberFormat.h"
 #include "engine/math/Saturate.h"
+#include "field/ForceArea.h"
+#include "field/TweenAnimation.h"
 
 namespace {
 // L - 1 as a float exponent; 64-bit so the lowest level cannot overflow.
@@ -37,4 +39,14 @@ float StageBase::WaitCurve(float waitTime_initial, float waitTime_lvMax, float l
 std::string StageBase::PercentText(float ratio) {
     const float percent = ratio * 100.0f;
     return engine::FormatInteger(engine::SaturateCast<std::int32_t>(percent)) + "%";
+}
+
+void StageBase::PlayAll(const std::vector<engine::Ref<TweenAnimation>>& anims) {
+    for (const auto& anim : anims)
+        if (anim) anim->Play();
+}
+
+void StageBase::DriveForceAreas(std::span<const engine::Ref<ForceArea>> areas, float speed) {
+    for (const auto& area : areas)
+        if (area) area->setSpeedRate = speed;
 }

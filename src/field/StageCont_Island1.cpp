@@ -7,19 +7,11 @@
 #include "engine/time/Time.h"
 
 void StageCont_Island1::Initialize(int _level) {
-    if (_level == 0) {
-        isActive = false;
-        return;
-    }
-    isActive = true;
-    StageBase::Initialize(_level);
-    setRotateSpeed = Speed(_level);
+    InitializeSteps(isActive, _level, [&] { setRotateSpeed = Speed(_level); });
 }
 
 void StageCont_Island1::LevelUp(int _level) {
-    isActive = _level != 0;
-    setRotateSpeed = Speed(_level);
-    StageBase::LevelUp(_level);
+    LevelUpSteps(isActive, _level, [&] { setRotateSpeed = Speed(_level); });
 }
 
 std::string StageCont_Island1::GetParam(int _level) { return PercentText(Speed(_level) / initialSpeed); }

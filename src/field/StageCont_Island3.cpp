@@ -49,19 +49,11 @@ void StageCont_Island3::SetParameters(int _level) {
 }
 
 void StageCont_Island3::Initialize(int _level) {
-    if (_level == 0) {
-        isActive = false;
-        return;
-    }
-    isActive = true;
-    StageBase::Initialize(_level);
-    SetParameters(_level);
+    InitializeSteps(isActive, _level, [&] { SetParameters(_level); });
 }
 
 void StageCont_Island3::LevelUp(int _level) {
-    isActive = _level != 0;
-    SetParameters(_level);
-    StageBase::LevelUp(_level);
+    LevelUpSteps(isActive, _level, [&] { SetParameters(_level); });
 }
 
 std::string StageCont_Island3::GetParam(int _level) { return PercentText(waitTime_initial / Wait(_level)); }
