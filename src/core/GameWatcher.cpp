@@ -11,6 +11,7 @@
 #include "progression/BaseUpgradeManager.h"
 #include "ui/UI_Header.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_OpenScreen.h"
 
 using engine::Task;
 
@@ -63,8 +64,9 @@ Task<> GameWatcher::Initialize() {
 
     co_await engine::Delay(1000);
 
-    // The opening cover fades out:
-    //   UI_Manager::Inst()->mUI_OpenScreen->ScreenFeedOut();   (wired in with the opening cover)
+    // The opening cover fades out.
+    if (UI_Manager* screens = UI_Manager::Inst())
+        if (UI_OpenScreen* cover = screens->mUI_OpenScreen.get()) cover->ScreenFeedOut();
     // The income earned while the game was closed is offered:
     //   OfflineEarningManager::Inst()->InitialCheck();         (wired in with offline earnings)
 }

@@ -12,6 +12,12 @@
 #include "field/BallGeneratorManager.h"
 #include "field/IslandManager.h"
 #include "progression/BaseUpgradeManager.h"
+#include "engine/uikit/UiCanvas.h"
+#include "engine/uikit/UiFactory.h"
+#include "engine/uikit/UiGroupAlpha.h"
+#include "ui/BuildOpenScreen.h"
+#include "ui/UI_Manager.h"
+#include "ui/UI_OpenScreen.h"
 
 using engine::Task;
 
@@ -195,6 +201,25 @@ TEST_F(GameWatcherTest, StartUpBringsUpThePlayFieldFromTheRecord) {
     Frame();
     EXPECT_EQ(wallet->coin(), 7);
     EXPECT_EQ(generators->selectBallMaterialIndex(), 3);  // its start-up read the record
+}
+
+TEST_F(GameWatcherTest, TheOpeningCoverStaysUpUntilASecondAfterTheLoadThenFades) {
+    store->Seed("key_playerSaveData", Record(3, 0));
+    UI_OpenScreen* cover = nullptr;
+    StartIdle([&](engine::Scene& scene) {
+        wallet = &AddWallet(scene);
+        auto& screens = scene.CreateObject("UI_Manager").AddComponent<UI_Manager>();
+        cover = &BuildOpenScreen(engine::UiFactory::Canvas(scene, "Canvas").object(), &screens);
+    });
+    auto* alpha = cover->object().GetComponent<engine::UiGroupAlpha>();
+    constexpr float kSmall = 1.0f / 45.0f;
+    Frames(40, kSmall);  // under a second of game time
+    EXPECT_TRUE(cover->object().activeSelf());
+    EXPECT_FLOAT_EQ(alpha->alpha(), 1.0f);
+    Frames(10, kSmall);
+    EXPECT_LT(alpha->alpha(), 1.0f);  // fading
+    Frames(60, kSmall);
+    EXPECT_FALSE(cover->object().activeSelf());
 }
 
 TEST_F(GameWatcherTest, StartUpEndsAtAMissingManager) {
