@@ -138,56 +138,44 @@ engine::Task<> DataBase::LoadDataRoutine() {
 
 // A step builds the whole new array before it replaces the old one in one assignment. Awaited tasks are made
 // before their co_await: GCC 12 may destroy a temporary argument inside a co_await expression twice.
-engine::Task<> DataBase::DataLoad_ParameterIslandOpenCost() {
-    auto table = mSO_WorldParameter;
-    auto textLoad = DataLoad("Parameter_IslandOpen");
+template <typename Table, typename Row>
+engine::Task<> DataBase::LoadSheet(std::shared_ptr<Table> table, std::vector<Row> Table::*array,
+                                   std::string sheetName) {
+    auto textLoad = DataLoad(std::move(sheetName));
     const std::string text = co_await textLoad;
-    table->parameter_IslandOpens = CSVSerializer::Deserialize<Parameter_IslandOpen>(text);
+    (*table).*array = CSVSerializer::Deserialize<Row>(text);
+}
+
+engine::Task<> DataBase::DataLoad_ParameterIslandOpenCost() {
+    return LoadSheet(mSO_WorldParameter, &SO_WorldParameter::parameter_IslandOpens, "Parameter_IslandOpen");
 }
 
 engine::Task<> DataBase::DataLoad_ParameterBall() {
-    auto table = mSO_WorldParameter;
-    auto textLoad = DataLoad("Parameter_Ball");
-    const std::string text = co_await textLoad;
-    table->parameter_balls = CSVSerializer::Deserialize<Parameter_Ball>(text);
+    return LoadSheet(mSO_WorldParameter, &SO_WorldParameter::parameter_balls, "Parameter_Ball");
 }
 
 engine::Task<> DataBase::DataLoad_ParameterStage() {
-    auto table = mSO_WorldParameter;
-    auto textLoad = DataLoad("Parameter_Stage");
-    const std::string text = co_await textLoad;
-    table->parameter_stages = CSVSerializer::Deserialize<Parameter_Stage>(text);
+    return LoadSheet(mSO_WorldParameter, &SO_WorldParameter::parameter_stages, "Parameter_Stage");
 }
 
 engine::Task<> DataBase::DataLoad_ParameterGate() {
-    auto table = mSO_WorldParameter;
-    auto textLoad = DataLoad("Parameter_Gate");
-    const std::string text = co_await textLoad;
-    table->parameter_gates = CSVSerializer::Deserialize<Parameter_Gate>(text);
+    return LoadSheet(mSO_WorldParameter, &SO_WorldParameter::parameter_gates, "Parameter_Gate");
 }
 
 engine::Task<> DataBase::DataLoad_ParameterGateCount() {
-    auto table = mSO_WorldParameter;
-    auto textLoad = DataLoad("Parameter_GateCount");
-    const std::string text = co_await textLoad;
-    table->parameter_GateCounts = CSVSerializer::Deserialize<Parameter_GateCount>(text);
+    return LoadSheet(mSO_WorldParameter, &SO_WorldParameter::parameter_GateCounts, "Parameter_GateCount");
 }
 
 engine::Task<> DataBase::DataLoad_ParameterSpike() {
-    auto table = mSO_WorldParameter;
-    auto textLoad = DataLoad("Parameter_Spike");
-    const std::string text = co_await textLoad;
-    table->parameter_Spikes = CSVSerializer::Deserialize<Parameter_Spike>(text);
+    return LoadSheet(mSO_WorldParameter, &SO_WorldParameter::parameter_Spikes, "Parameter_Spike");
 }
 
 engine::Task<> DataBase::DataLoad_BaseUpgradeData() {
     auto table = mSO_BaseUpgrade;
-    auto upgradesLoad = DataLoad("BaseUpgrade");
-    const std::string upgrades = co_await upgradesLoad;
-    table->baseUpgradeDatas = CSVSerializer::Deserialize<BaseUpgradeData>(upgrades);
-    auto paramsLoad = DataLoad("Parameter_BaseUpgrade");
-    const std::string params = co_await paramsLoad;
-    table->upgradeParams = CSVSerializer::Deserialize<UpgradeParam>(params);
+    auto upgradesLoad = LoadSheet(table, &SO_BaseUpgrade::baseUpgradeDatas, "BaseUpgrade");
+    co_await upgradesLoad;
+    auto paramsLoad = LoadSheet(table, &SO_BaseUpgrade::upgradeParams, "Parameter_BaseUpgrade");
+    co_await paramsLoad;
 }
 
 engine::Task<std::string> DataBase::DataLoad(std::string _sheetName) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Manager.h"
 #include "engine/task/Task.h"
@@ -70,6 +71,10 @@ public:
 
 private:
     engine::Task<> LoadDataRoutine();
+    // One step of the reload: reads a sheet and replaces one array of `table` with its rows, holding the
+    // table for the whole step.
+    template <typename Table, typename Row>
+    engine::Task<> LoadSheet(std::shared_ptr<Table> table, std::vector<Row> Table::*array, std::string sheetName);
 
     std::string serviceAddress_{kDefaultServiceAddress};
     std::string SheetID{kDefaultSheetID};
