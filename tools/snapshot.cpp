@@ -27,7 +27,8 @@
 #include "core/GameWatcher.h"
 #include "field/BallCont.h"
 #include "scene/MainScene.h"
-#include "scene/MainScene.h"
+#include "ui/UI_EnhanceMenu_Island.h"
+#include "ui/UI_Manager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -53,9 +54,22 @@ int CountObjects(const engine::SceneObject& o) {
     return n;
 }
 
+// The enhancement menu in one of its modes, its opening animation run to its end.
+bool OpenEnhanceMenu(EnhanceMenuType mode) {
+    UI_Manager* ui = UI_Manager::Inst();
+    UI_EnhanceMenu_Island* menu = ui ? ui->mUI_EnhanceMenu_Island.get() : nullptr;
+    if (!menu) return false;
+    menu->OpenAndSetType(mode);
+    menu->seq_open.Kill(true);
+    return true;
+}
+
 // Screens the tool can open before the last frame, by name.
 const std::map<std::string, std::function<bool(engine::Scene&)>>& Screens() {
-    static const std::map<std::string, std::function<bool(engine::Scene&)>> screens = {};
+    static const std::map<std::string, std::function<bool(engine::Scene&)>> screens = {
+        {"enhance-generator", [](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Generator); }},
+        {"enhance-island", [](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Island); }},
+    };
     return screens;
 }
 

@@ -233,8 +233,8 @@ UI_EnhanceMenu_Island& BuildEnhanceMenu(SceneObject& canvasRoot, UI_Manager* reg
         toggle.SetGroup(&group);
         auto& tab = t.AddComponent<UI_EnhanceToggleCont>();
         tab.toggle = &toggle;
-        tab.image_icon = &Icon(t, "Icon", vec2(14.0f, 8.0f), 100.0f, nullptr);
-        UiText& number = Label(t, "Number", vec2(70.0f, 74.0f), vec2(52.0f, 50.0f), std::to_string(i + 1), 44.0f,
+        tab.image_icon = &Icon(t, "Icon", vec2(10.0f, 6.0f), 90.0f, nullptr);
+        UiText& number = Label(t, "Number", vec2(76.0f, 80.0f), vec2(46.0f, 44.0f), std::to_string(i + 1), 44.0f,
                                vec4(1.0f), UiText::HAlign::Right);
         number.outlineWidth = 0.35f;
         number.outlineColor = kInk;
