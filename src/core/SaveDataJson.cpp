@@ -1,8 +1,12 @@
 #include "core/SaveDataJson.h"
 
 #include <charconv>
+#include <concepts>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <type_traits>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
@@ -12,6 +16,73 @@ namespace {
 
 using nlohmann::json;
 using nlohmann::ordered_json;
+
+// ---- the record's members, in the order of the text ----
+// `f.Field(name, field)` for a number, flag or text, `f.List(name, list)` for a list of entries (each
+// visited with Members again), `f.Setting(name, setting)` for the settings object. The writer visits a
+// const record, the reader the record it fills.
+
+template <typename R, typename T>
+concept RecordOf = std::same_as<std::remove_const_t<R>, T>;
+
+template <typename F, RecordOf<IslandData> R>
+void Members(F& f, R& v) {
+    f.Field("islandIndex", v.islandIndex);
+    f.Field("isOpen", v.isOpen);
+    f.Field("level_stageObejct", v.level_stageObejct);
+    f.Field("level_gate", v.level_gate);
+    f.Field("level_gateCount", v.level_gateCount);
+    f.Field("level_spike", v.level_spike);
+}
+
+template <typename F, RecordOf<GeneratorData> R>
+void Members(F& f, R& v) {
+    f.Field("index", v.index);
+    f.Field("isOpen", v.isOpen);
+    f.Field("level_time", v.level_time);
+    f.Field("level_value", v.level_value);
+    f.Field("level_CTR", v.level_CTR);
+}
+
+template <typename F, RecordOf<MiniIslandRewardDate> R>
+void Members(F& f, R& v) {
+    f.Field("miniIslandIndex", v.miniIslandIndex);
+    f.Field("rewardGetDate", v.rewardGetDate);
+}
+
+template <typename F, typename R>
+    requires RecordOf<R, S_BackBoardDesign> || RecordOf<R, S_BallDesign>
+void Members(F& f, R& v) {
+    f.Field("index", v.index);
+    f.Field("isGet", v.isGet);
+}
+
+template <typename F, RecordOf<S_BaseUpgrade> R>
+void Members(F& f, R& v) {
+    f.Field("index", v.index);
+    f.Field("level", v.level);
+}
+
+template <typename F, RecordOf<S_Setting> R>
+void Members(F& f, R& v) {
+    f.Field("volume_SE", v.volume_SE);
+    f.Field("Volume_BGM", v.Volume_BGM);
+}
+
+template <typename F, RecordOf<SaveData> R>
+void Members(F& f, R& d) {
+    f.Field("coin", d.coin);
+    f.Field("gem", d.gem);
+    f.Field("ballDesignIndex", d.ballDesignIndex);
+    f.Field("lastSaveDate", d.lastSaveDate);
+    f.List("levelData_island", d.levelData_island);
+    f.List("levelData_generator", d.levelData_generator);
+    f.List("miniIslandData_rewardDate", d.miniIslandData_rewardDate);
+    f.List("itemData_backBord", d.itemData_backBord);
+    f.List("itemData_ball", d.itemData_ball);
+    f.List("levelData_baseUpgrade", d.levelData_baseUpgrade);
+    f.Setting("setting", d.setting);
+}
 
 // ---- writing ----
 // The text is written directly (the layout is fixed and a save must stay cheap on the frame thread);
@@ -61,8 +132,8 @@ public:
         Name(name);
         out_ += "null";
     }
-    template <typename List, typename Fn>
-    void Array(const char* name, const List& list, Fn members) {
+    template <typename List>
+    void Array(const char* name, const List& list) {
         Name(name);
         out_ += '[';
         bool first = true;
@@ -70,11 +141,33 @@ public:
             if (!first) out_ += ',';
             first = false;
             Open();
-            members(*this, e);
+            Members(*this, e);
             Close();
         }
         out_ += ']';
         comma_ = true;
+    }
+
+    // The visits of Members.
+    template <std::integral Int>
+    void Field(const char* name, Int v) {
+        Integer(name, v);
+    }
+    void Field(const char* name, bool v) { Bool(name, v); }
+    void Field(const char* name, const std::string& v) { String(name, v); }
+    template <typename Entries>
+    void List(const char* name, const Entries& list) {
+        Array(name, list);
+    }
+    void Setting(const char* name, const std::optional<S_Setting>& setting) {
+        if (!setting) {
+            Null(name);
+            return;
+        }
+        Name(name);
+        Open();
+        Members(*this, *setting);
+        Close();
     }
 
 private:
@@ -195,6 +288,42 @@ void ReadList(const json& obj, const char* name, std::deque<Entry>& list, Fn rea
     }
 }
 
+// The visits of Members: reads the members of one JSON object, `where` naming it in log lines.
+class Reader {
+public:
+    Reader(const json& obj, std::string where) : obj_(obj), where_(std::move(where)) {}
+
+    template <std::integral Int>
+    void Field(const char* name, Int& field) {
+        ReadInt(obj_, name, field, where_);
+    }
+    void Field(const char* name, bool& field) { ReadBool(obj_, name, field, where_); }
+    void Field(const char* name, std::string& field) { ReadString(obj_, name, field, where_); }
+    template <typename Entry>
+    void List(const char* name, std::deque<Entry>& list) {
+        ReadList(obj_, name, list, [](const json& o, Entry& e, const std::string& w) {
+            Reader r(o, w);
+            Members(r, e);
+        });
+    }
+    void Setting(const char* name, std::optional<S_Setting>& setting) {
+        const auto it = obj_.find(name);
+        if (it == obj_.end()) return;
+        if (it->is_null()) {
+            setting.reset();
+        } else if (it->is_object()) {
+            Reader r(*it, std::string(name) + ".");
+            Members(r, *setting);
+        } else {
+            WrongKind(name, *it, "an object");
+        }
+    }
+
+private:
+    const json& obj_;
+    std::string where_;
+};
+
 }  // namespace
 
 std::string SaveDataJson::ToText(const SaveData& d) {
@@ -204,51 +333,7 @@ std::string SaveDataJson::ToText(const SaveData& d) {
                       d.levelData_baseUpgrade.size()));
     Writer w(out);
     w.Open();
-    w.Integer("coin", d.coin);
-    w.Integer("gem", d.gem);
-    w.Integer("ballDesignIndex", d.ballDesignIndex);
-    w.String("lastSaveDate", d.lastSaveDate);
-    w.Array("levelData_island", d.levelData_island, [](Writer& e, const IslandData& v) {
-        e.Integer("islandIndex", v.islandIndex);
-        e.Bool("isOpen", v.isOpen);
-        e.Integer("level_stageObejct", v.level_stageObejct);
-        e.Integer("level_gate", v.level_gate);
-        e.Integer("level_gateCount", v.level_gateCount);
-        e.Integer("level_spike", v.level_spike);
-    });
-    w.Array("levelData_generator", d.levelData_generator, [](Writer& e, const GeneratorData& v) {
-        e.Integer("index", v.index);
-        e.Bool("isOpen", v.isOpen);
-        e.Integer("level_time", v.level_time);
-        e.Integer("level_value", v.level_value);
-        e.Integer("level_CTR", v.level_CTR);
-    });
-    w.Array("miniIslandData_rewardDate", d.miniIslandData_rewardDate,
-            [](Writer& e, const MiniIslandRewardDate& v) {
-                e.Integer("miniIslandIndex", v.miniIslandIndex);
-                e.String("rewardGetDate", v.rewardGetDate);
-            });
-    w.Array("itemData_backBord", d.itemData_backBord, [](Writer& e, const S_BackBoardDesign& v) {
-        e.Integer("index", v.index);
-        e.Bool("isGet", v.isGet);
-    });
-    w.Array("itemData_ball", d.itemData_ball, [](Writer& e, const S_BallDesign& v) {
-        e.Integer("index", v.index);
-        e.Bool("isGet", v.isGet);
-    });
-    w.Array("levelData_baseUpgrade", d.levelData_baseUpgrade, [](Writer& e, const S_BaseUpgrade& v) {
-        e.Integer("index", v.index);
-        e.Integer("level", v.level);
-    });
-    if (d.setting) {
-        w.Name("setting");
-        w.Open();
-        w.Integer("volume_SE", d.setting->volume_SE);
-        w.Integer("Volume_BGM", d.setting->Volume_BGM);
-        w.Close();
-    } else {
-        w.Null("setting");
-    }
+    Members(w, d);
     w.Close();
     return out;
 }
@@ -265,55 +350,7 @@ std::optional<SaveData> SaveDataJson::FromText(std::string_view text, std::strin
     if (!root.is_object()) return fail(std::string("the text is ") + root.type_name() + ", not an object");
 
     SaveData d;
-    const std::string top;
-    ReadInt(root, "coin", d.coin, top);
-    ReadInt(root, "gem", d.gem, top);
-    ReadInt(root, "ballDesignIndex", d.ballDesignIndex, top);
-    ReadString(root, "lastSaveDate", d.lastSaveDate, top);
-    ReadList(root, "levelData_island", d.levelData_island, [](const json& o, IslandData& e, const std::string& w) {
-        ReadInt(o, "islandIndex", e.islandIndex, w);
-        ReadBool(o, "isOpen", e.isOpen, w);
-        ReadInt(o, "level_stageObejct", e.level_stageObejct, w);
-        ReadInt(o, "level_gate", e.level_gate, w);
-        ReadInt(o, "level_gateCount", e.level_gateCount, w);
-        ReadInt(o, "level_spike", e.level_spike, w);
-    });
-    ReadList(root, "levelData_generator", d.levelData_generator,
-             [](const json& o, GeneratorData& e, const std::string& w) {
-                 ReadInt(o, "index", e.index, w);
-                 ReadBool(o, "isOpen", e.isOpen, w);
-                 ReadInt(o, "level_time", e.level_time, w);
-                 ReadInt(o, "level_value", e.level_value, w);
-                 ReadInt(o, "level_CTR", e.level_CTR, w);
-             });
-    ReadList(root, "miniIslandData_rewardDate", d.miniIslandData_rewardDate,
-             [](const json& o, MiniIslandRewardDate& e, const std::string& w) {
-                 ReadInt(o, "miniIslandIndex", e.miniIslandIndex, w);
-                 ReadString(o, "rewardGetDate", e.rewardGetDate, w);
-             });
-    ReadList(root, "itemData_backBord", d.itemData_backBord,
-             [](const json& o, S_BackBoardDesign& e, const std::string& w) {
-                 ReadInt(o, "index", e.index, w);
-                 ReadBool(o, "isGet", e.isGet, w);
-             });
-    ReadList(root, "itemData_ball", d.itemData_ball, [](const json& o, S_BallDesign& e, const std::string& w) {
-        ReadInt(o, "index", e.index, w);
-        ReadBool(o, "isGet", e.isGet, w);
-    });
-    ReadList(root, "levelData_baseUpgrade", d.levelData_baseUpgrade,
-             [](const json& o, S_BaseUpgrade& e, const std::string& w) {
-                 ReadInt(o, "index", e.index, w);
-                 ReadInt(o, "level", e.level, w);
-             });
-    if (const auto it = root.find("setting"); it != root.end()) {
-        if (it->is_null()) {
-            d.setting.reset();
-        } else if (it->is_object()) {
-            ReadInt(*it, "volume_SE", d.setting->volume_SE, "setting.");
-            ReadInt(*it, "Volume_BGM", d.setting->Volume_BGM, "setting.");
-        } else {
-            WrongKind("setting", *it, "an object");
-        }
-    }
+    Reader reader(root, "");
+    Members(reader, d);
     return d;
 }
