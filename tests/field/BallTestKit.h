@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +21,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreWriter.h"
 #include "engine/time/Time.h"
 #include "field/BallCont.h"
@@ -33,44 +30,14 @@
 #include "field/IGetRate.h"
 #include "field/IslandManager.h"
 #include "masterdata/DataBase.h"
+
+#include "MemoryStore.h"
 #include "progression/BaseUpgradeManager.h"
 #include "progression/BoosterManager.h"
 
 namespace balltest {
 
-class MemoryStore final : public engine::KeyValueStore {
-public:
-    bool HasKey(std::string_view key) override {
-        std::lock_guard lock(mutex_);
-        return values_.count(std::string(key)) > 0;
-    }
-    std::optional<std::string> GetString(std::string_view key) override {
-        std::lock_guard lock(mutex_);
-        auto it = values_.find(std::string(key));
-        if (it == values_.end()) return std::nullopt;
-        return it->second;
-    }
-    bool SetString(std::string_view key, std::string_view value) override {
-        std::lock_guard lock(mutex_);
-        values_[std::string(key)] = std::string(value);
-        ++writes_;
-        return true;
-    }
-    bool DeleteKey(std::string_view key) override {
-        std::lock_guard lock(mutex_);
-        values_.erase(std::string(key));
-        return true;
-    }
-    int Writes() {
-        std::lock_guard lock(mutex_);
-        return writes_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::map<std::string, std::string> values_;
-    int writes_ = 0;
-};
+using fieldkit::MemoryStore;
 
 // A gate stand-in: a paying rate and a count of the questions.
 class FakeGate : public engine::Component, public IGetRate {

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -16,41 +14,14 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreWriter.h"
 #include "field/GateRateBuff.h"
 #include "field/MiniIslandBase.h"
 #include "masterdata/DataBase.h"
 
+#include "MemoryStore.h"
+
 namespace fieldkit {
-
-class MemoryStore final : public engine::KeyValueStore {
-public:
-    bool HasKey(std::string_view key) override {
-        std::lock_guard lock(mutex_);
-        return values_.count(std::string(key)) > 0;
-    }
-    std::optional<std::string> GetString(std::string_view key) override {
-        std::lock_guard lock(mutex_);
-        auto it = values_.find(std::string(key));
-        if (it == values_.end()) return std::nullopt;
-        return it->second;
-    }
-    bool SetString(std::string_view key, std::string_view value) override {
-        std::lock_guard lock(mutex_);
-        values_[std::string(key)] = std::string(value);
-        return true;
-    }
-    bool DeleteKey(std::string_view key) override {
-        std::lock_guard lock(mutex_);
-        values_.erase(std::string(key));
-        return true;
-    }
-
-private:
-    std::mutex mutex_;
-    std::map<std::string, std::string> values_;
-};
 
 // Rows for islands 1 to 5: gate rate 100 % at level 1, 104 % at 2, 110 % at 3 (the single-precision
 // truncation), three gate-count levels, and spikes of size 1 - 0.125 x (level - 1) removed at level 4.
