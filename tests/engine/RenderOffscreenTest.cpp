@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "OffscreenKit.h"
+
 namespace engine {
 namespace {
 
@@ -18,18 +20,12 @@ constexpr int kHeight = 480;
 class RenderOffscreenTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        Window::Options options;
-        options.offscreen = true;
-        options.width = kWidth;
-        options.height = kHeight;
         std::string error;
-        window_ = Window::Open(options, &error).release();
+        window_ = offscreen::OpenWindow(kWidth, kHeight, &error);
         ASSERT_NE(window_, nullptr) << error;
         renderer_ = Renderer::Create({}, &error).release();
         ASSERT_NE(renderer_, nullptr) << error;
     }
-    // The window and its GL context stay open to the end of the process: closing the context unloads
-    // Mesa's driver, whose few remaining allocations the leak checker then reports as ours.
 
     // A camera above and in front of the origin, looking at it.
     static RenderFrame BaseFrame() {
@@ -56,11 +52,7 @@ protected:
         return n;
     }
 
-    static std::string OutPath(const std::string& name) {
-        const auto dir = std::filesystem::temp_directory_path() / "ballisles-render-test";
-        std::filesystem::create_directories(dir);
-        return (dir / name).string();
-    }
+    static std::string OutPath(const std::string& name) { return offscreen::OutPath("ballisles-render-test", name); }
 
     static inline Window* window_ = nullptr;
     static inline Renderer* renderer_ = nullptr;

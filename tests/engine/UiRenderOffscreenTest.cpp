@@ -1,7 +1,6 @@
 // Draws UI frames with OpenGL through the off-screen video driver and checks the pixels.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "engine/app/Window.h"
@@ -15,6 +14,7 @@
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiRenderer.h"
 #include "engine/uikit/UiText.h"
+#include "OffscreenKit.h"
 #include "UiFixture.h"
 
 using namespace engine;
@@ -28,12 +28,8 @@ const glm::vec4 kBack(0.1f, 0.2f, 0.6f, 1.0f);
 class UiRenderOffscreenTest : public UiFixture {
 protected:
     static void SetUpTestSuite() {
-        Window::Options options;
-        options.offscreen = true;
-        options.width = kWidth;
-        options.height = kHeight;
         std::string error;
-        window_ = Window::Open(options, &error).release();  // kept open to the end of the process
+        window_ = offscreen::OpenWindow(kWidth, kHeight, &error);  // kept open to the end of the process
         ASSERT_NE(window_, nullptr) << error;
         drawer_ = UiRenderer::Create(&error).release();
         ASSERT_NE(drawer_, nullptr) << error;
@@ -75,11 +71,7 @@ protected:
         EXPECT_NEAR(got.g, want.g, tolerance);
         EXPECT_NEAR(got.b, want.b, tolerance);
     }
-    static std::string OutPath(const std::string& name) {
-        const auto dir = std::filesystem::temp_directory_path() / "ballisles-ui-test";
-        std::filesystem::create_directories(dir);
-        return (dir / name).string();
-    }
+    static std::string OutPath(const std::string& name) { return offscreen::OutPath("ballisles-ui-test", name); }
 
     static inline Window* window_ = nullptr;
     static inline UiRenderer* drawer_ = nullptr;
