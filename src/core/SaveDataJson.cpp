@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <nlohmann/json.hpp>
@@ -90,6 +91,7 @@ void Members(F& f, R& d) {
 
 class Writer {
 public:
+    // Member names are views so that the length of each literal is known where Members names it.
     explicit Writer(std::string& out) : out_(out) {}
 
     void Open() {
@@ -100,7 +102,7 @@ public:
         out_ += '}';
         comma_ = true;
     }
-    void Name(const char* name) {
+    void Name(std::string_view name) {
         if (comma_) out_ += ',';
         comma_ = true;
         out_ += '"';
@@ -108,17 +110,17 @@ public:
         out_ += "\":";
     }
     template <typename Int>
-    void Integer(const char* name, Int v) {
+    void Integer(std::string_view name, Int v) {
         Name(name);
         char buf[24];
         const auto r = std::to_chars(buf, buf + sizeof buf, v);
         out_.append(buf, r.ptr);
     }
-    void Bool(const char* name, bool v) {
+    void Bool(std::string_view name, bool v) {
         Name(name);
         out_ += v ? "true" : "false";
     }
-    void String(const char* name, const std::string& v) {
+    void String(std::string_view name, const std::string& v) {
         Name(name);
         if (IsPlain(v)) {
             out_ += '"';
@@ -128,12 +130,12 @@ public:
             out_ += ordered_json(v).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
         }
     }
-    void Null(const char* name) {
+    void Null(std::string_view name) {
         Name(name);
         out_ += "null";
     }
     template <typename List>
-    void Array(const char* name, const List& list) {
+    void Array(std::string_view name, const List& list) {
         Name(name);
         out_ += '[';
         bool first = true;
@@ -150,16 +152,16 @@ public:
 
     // The visits of Members.
     template <std::integral Int>
-    void Field(const char* name, Int v) {
+    void Field(std::string_view name, Int v) {
         Integer(name, v);
     }
-    void Field(const char* name, bool v) { Bool(name, v); }
-    void Field(const char* name, const std::string& v) { String(name, v); }
+    void Field(std::string_view name, bool v) { Bool(name, v); }
+    void Field(std::string_view name, const std::string& v) { String(name, v); }
     template <typename Entries>
-    void List(const char* name, const Entries& list) {
+    void List(std::string_view name, const Entries& list) {
         Array(name, list);
     }
-    void Setting(const char* name, const std::optional<S_Setting>& setting) {
+    void Setting(std::string_view name, const std::optional<S_Setting>& setting) {
         if (!setting) {
             Null(name);
             return;
