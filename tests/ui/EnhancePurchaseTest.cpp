@@ -110,9 +110,7 @@ TEST_F(EnhancePurchaseTest, ABuyPaysRaisesOneLevelSavesAndReachesThePlayFieldAtO
         // Only the bought row was filled again: the others keep their effect off.
         for (const auto& other : menu->contents)
             if (other.get() != row) EXPECT_FALSE(other->eff_enhance->isPlaying());
-        runtime.reset();
-        engine::StoreWriter::WaitUntilIdle();
-        store = std::make_shared<enhancetest::RecordStore>();
+        Reset();
     }
 }
 
@@ -202,9 +200,7 @@ TEST_F(EnhancePurchaseTest, ClosingOrChangingTabDuringTheSaveKeepsTheUpgradeOnIt
         ASSERT_TRUE(TapBuy(c.kind));
         UntilIdle();
         EXPECT_EQ(LevelOf(store->Stored(), c.kind, 1), 3);
-        runtime.reset();
-        engine::StoreWriter::WaitUntilIdle();
-        store = std::make_shared<enhancetest::RecordStore>();
+        Reset();
     }
 }
 
@@ -257,9 +253,7 @@ TEST_F(EnhancePurchaseTest, AnOpeningSetsEveryLevelToOneAndShowsTheRowsWithoutAT
             EXPECT_TRUE(islandObjects[1].gates[0]->currentActiveState);
             EXPECT_FALSE(islandObjects[1].island->obj_islandLocked->activeSelf());
         }
-        runtime.reset();
-        engine::StoreWriter::WaitUntilIdle();
-        store = std::make_shared<enhancetest::RecordStore>();
+        Reset();
     }
 }
 
@@ -281,9 +275,7 @@ TEST_F(EnhancePurchaseTest, NoWriteEverHoldsAnOpeningThatWasNotPaid) {
 
         // The game stops right after the first write of the opening and starts again from it.
         const std::string first = all[writes];
-        runtime.reset();
-        engine::StoreWriter::WaitUntilIdle();
-        store = std::make_shared<enhancetest::RecordStore>();
+        Reset();
         Start(first);
         EXPECT_EQ(wallet->coin(), 1000);
         EXPECT_TRUE(IsOpen(Live(loader), c.mode, 2));
@@ -291,9 +283,7 @@ TEST_F(EnhancePurchaseTest, NoWriteEverHoldsAnOpeningThatWasNotPaid) {
             EXPECT_EQ(generatorObjects[1]->currentState(), BallGenerator::state::Generating);
         else
             EXPECT_TRUE(islandObjects[1].gates[0]->currentActiveState);
-        runtime.reset();
-        engine::StoreWriter::WaitUntilIdle();
-        store = std::make_shared<enhancetest::RecordStore>();
+        Reset();
     }
 }
 

@@ -132,9 +132,7 @@ TEST_F(EnhanceRowsTest, PricesAreGreyFromExactlyTheCostAndRedBelowIt) {
         row->OnClick_Purchase();
         UntilIdle();
         EXPECT_EQ(Generator(1).level_time, c.ready ? 2 : 1);
-        runtime.reset();
-        engine::StoreWriter::WaitUntilIdle();
-        store = std::make_shared<enhancetest::RecordStore>();
+        Reset();
     }
 }
 

@@ -206,16 +206,27 @@ public:
         engine::UiEventSystem::Reset();
         engine::Random::Seed(99);
     }
-    ~EnhanceScene() override {
+    ~EnhanceScene() override { Stop(); }
+
+    // Ends the game; the store keeps what was written. The scene goes while the physics it uses exists,
+    // the physics before the frame loop it hooks into.
+    void Stop() {
+        if (runtime) runtime->scene().Clear();
+        physics.reset();
         runtime.reset();
         engine::StoreWriter::WaitUntilIdle();
+    }
+    // Ends the game; the next one starts on an empty store.
+    void Reset() {
+        Stop();
+        store = std::make_shared<RecordStore>();
     }
 
     // Builds the scene on the stored record (a new game when none), then runs frames until start-up has
     // brought the play field up.
     void Start(const std::string& storedRecord = {}) {
+        Stop();
         if (!storedRecord.empty()) store->SetString("key_playerSaveData", storedRecord);
-        storeWritesBefore = store->Writes().size();
         runtime = std::make_unique<engine::Runtime>();
         physics = std::make_unique<engine::PhysicsSystem>(*runtime);
         runtime->LoadScene([this](engine::Scene& s) { BuildScene(s); });
@@ -273,7 +284,6 @@ public:
     }
 
     std::shared_ptr<RecordStore> store = std::make_shared<RecordStore>();
-    std::size_t storeWritesBefore = 0;
     std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<engine::PhysicsSystem> physics;
     DataBase* db = nullptr;
