@@ -247,17 +247,17 @@ void IslandBuilder::BuildGimmick1(IslandParts& parts, const LaneLook& look) {
         float x, z;
         bool first;
     };
-    const Spot spots[] = {{-1.4f, 3.0f, true}, {1.4f, 3.0f, false}, {0.0f, 1.1f, true}};
+    const Spot spots[] = {{-1.6f, 3.0f, true}, {1.6f, 3.0f, false}, {0.0f, 1.0f, true}};
     for (const Spot& sp : spots) {
         const float topRest = sp.first ? -0.02f : travel - 0.02f;
-        SceneObject& p = Kit::SolidBox(lane, "Platform", {sp.x, topRest - h * 0.5f, sp.z}, {1.0f, h, 1.0f},
+        SceneObject& p = Kit::SolidBox(lane, "Platform", {sp.x, topRest - h * 0.5f, sp.z}, {0.8f, h, 0.8f},
                                        sp.first ? look.accent : look.accent2, {0.0f, 45.0f, 0.0f});
         auto& e = p.AddComponent<StageElement_Island1>();
         (sp.first ? stage.target_group1 : stage.target_group2).push_back(engine::Ref<StageElement_Island1>(&e));
     }
     // The rotor swings a bar between across the lane (at rest) and across again the other way.
     SceneObject& rotor = Kit::Node(lane, "Rotor", {0.0f, 0.0f, -2.6f});
-    Bar(rotor, "RotorBar", glm::vec3(0.0f), 3.4f, 0.7f, look.accent);
+    Bar(rotor, "RotorBar", glm::vec3(0.0f), 2.8f, 0.7f, look.accent);
     Kit::SolidCylinder(rotor, "RotorHub", {0.0f, 0.5f, 0.0f}, 0.35f, 1.0f, look.trim);
     stage.trans_rotateObject = engine::Ref<SceneObject>(&rotor);
 

@@ -127,7 +127,8 @@ Field BuildField(engine::Scene& scene, const DataBase& db) {
     const glm::vec3 lip = upper->LipWorld();
     FieldGeometry::BuildCatchAll(field, {-f.collectorWidth, lip.y - L::kBinDepth - L::kDrop, lip.z},
                                  {f.collectorWidth, top.y, top.z});
-    f.ballPool = &Kit::Node(field, "BallPool", glm::vec3(0.0f));
+    // A root of its own: the balls' hooks test their parents' activation every frame.
+    f.ballPool = &scene.CreateObject("BallPool");
     return f;
 }
 
