@@ -28,6 +28,7 @@
 #include "scene/GeneratorBuilder.h"
 #include "scene/IslandBuilder.h"
 #include "scene/Kit.h"
+#include "ui/BuildScreens.h"
 #include "scene/LevelLayout.h"
 #include "scene/Palette.h"
 #include "scene/PhysicsHost.h"
@@ -234,6 +235,11 @@ void BuildMainScene(engine::Scene& scene) {
     FieldWiring::WireGate<GateCont_SP>(f.spGate);
 
     BuildCamera(scene, managers, f);
+
+    // The screens; a ball's coin text takes its generator's colour.
+    std::vector<TextColorData> coinTextColors;
+    for (const GeneratorParts& g : f.generators) coinTextColors.push_back({g.index, Palette::Ball(g.index)->color});
+    BuildScreens(scene, std::move(coinTextColors));
 }
 
 }  // namespace scene

@@ -1,0 +1,26 @@
+#include "ui/BuildScreens.h"
+
+#include "engine/uikit/UiCanvas.h"
+#include "engine/uikit/UiFactory.h"
+#include "engine/uikit/UiRect.h"
+#include "ui/BuildEnhanceMenu.h"
+#include "ui/BuildFooter.h"
+#include "ui/BuildHeader.h"
+#include "ui/BuildIndicators.h"
+#include "ui/BuildOpenScreen.h"
+#include "ui/UI_Manager.h"
+
+UI_Manager& BuildScreens(engine::Scene& scene, std::vector<TextColorData> coinTextColors) {
+    UI_Manager& screens = scene.CreateObject("UI_Manager").AddComponent<UI_Manager>();
+    engine::SceneObject& canvas = engine::UiFactory::Canvas(scene, "Canvas").object();
+    // Later siblings draw over earlier ones.
+    engine::SceneObject& indicators = engine::UiFactory::Node(canvas, "IndicatorLayer").object();
+    engine::SceneObject& hud = engine::UiFactory::Node(canvas, "Hud").object();
+    for (engine::SceneObject* layer : {&indicators, &hud}) layer->GetComponent<engine::UiRect>()->Stretch();
+    UI_Header& header = BuildHeader(hud, &screens);
+    BuildIndicators(indicators, &header, std::move(coinTextColors));
+    BuildFooter(hud, &screens);
+    BuildEnhanceMenu(hud, &screens);  // over the footer
+    BuildOpenScreen(hud, &screens);   // over everything
+    return screens;
+}
