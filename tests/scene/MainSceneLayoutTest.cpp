@@ -99,4 +99,17 @@ TEST(MainSceneLayoutTest, CameraLimitsTakeInEveryIslandAndGenerator) {
     EXPECT_TRUE(inside(t.transform().position()));
 }
 
+// The debug menu reloads the scene: the level is built again with its own physics and plays on.
+TEST(MainSceneLayoutTest, AReloadBuildsTheLevelAgainAndItPlays) {
+    Started s;
+    s.rt.StepSeconds(5.0f);
+    s.rt.RequestReload();
+    s.rt.Step(1.0f / 45.0f);
+    ASSERT_TRUE(s.rt.StepUntil([] { return !BallGeneratorManager::Inst()->list_ballGenerators.empty(); }, 450));
+    const std::int64_t before = scenetest::Coins();
+    s.rt.StepSeconds(15.0f);
+    EXPECT_GT(scenetest::Coins(), before);
+    EXPECT_EQ(s.rt.scene().FindComponents<IslandManager>().size(), 1u);
+}
+
 }  // namespace
