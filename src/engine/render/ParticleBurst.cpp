@@ -18,6 +18,10 @@ void ParticleBurst::OnDisable() {
     emitter_.Stop(true);
 }
 
-void ParticleBurst::OnFrame() { emitter_.Step(Time::deltaTime(), transform().LocalToWorld()); }
+void ParticleBurst::OnFrame() {
+    // An idle burst (most of the balls' removal effects) costs nothing, not even its world matrix.
+    if (!emitter_.IsPlaying() && emitter_.AliveCount() == 0) return;
+    emitter_.Step(Time::deltaTime(), transform().LocalToWorld());
+}
 
 }  // namespace engine
