@@ -14,7 +14,7 @@ struct LaneColours {
 
 // Collector, then islands 1 to 5: meadow, desert, glacier, volcano, candy.
 const std::array<LaneColours, 6> kLanes{{
-    {"Collector", Kit::Rgb(206, 218, 240), Kit::Rgb(120, 136, 160), Kit::Rgb(96, 104, 120), Kit::Rgb(255, 196, 60),
+    {"Collector", Kit::Rgb(142, 164, 232), Kit::Rgb(96, 112, 190), Kit::Rgb(96, 104, 120), Kit::Rgb(255, 196, 60),
      Kit::Rgb(80, 180, 255), Kit::Rgb(250, 250, 250)},
     {"Meadow", Kit::Rgb(126, 214, 96), Kit::Rgb(250, 244, 226), Kit::Rgb(132, 96, 64), Kit::Rgb(255, 140, 40),
      Kit::Rgb(255, 226, 80), Kit::Rgb(70, 160, 70)},
