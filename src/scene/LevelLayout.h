@@ -43,7 +43,7 @@ struct LevelLayout {
     static constexpr float kGeneratorSpacing = 1.7f;
     static constexpr float kGeneratorSpawnHeight = 1.3f;  // spawn point above the collector floor
     static constexpr float kCollectorHead = 3.0f;          // from the top of the collector to the funnel
-    static constexpr float kCollectorTail = 6.5f;          // straight part from the funnel to the lip
+    static constexpr float kCollectorTail = 4.0f;          // straight part from the funnel to the lip
     static constexpr float kFunnelTan = 0.6f;              // sideways per metre along the funnel walls
 
     // Removal zones: the final bin after island 5 and the catch-all far below everything.

@@ -138,7 +138,7 @@ void BuildCamera(engine::Scene& scene, SceneObject& managers, const Field& f) {
     const glm::vec3 end = f.islands.back().deck.LipWorld();
     // The free-move target starts over the generators and island 1; the limits hold it over the field.
     SceneObject& targetObj = scene.CreateObject("CameraTarget");
-    const glm::vec3 start = f.collector.World({0.0f, 0.0f, -f.collectorLength * 0.02f});
+    const glm::vec3 start = f.collector.World({0.0f, 0.0f, -f.collectorLength * 0.2f});
     targetObj.transform().SetLocalPosition(start);
     auto& target = targetObj.AddComponent<CameraTargetCont>();
     target.moveSpeed = T::kCameraMoveSpeed;

@@ -52,7 +52,7 @@ struct Tuning {
     // Camera: a portrait view looking down the cascade; zoom is the lens field of view in degrees.
     static constexpr float kCameraPitch = 55.0f;
     static constexpr float kCameraDistance = 31.0f;
-    static constexpr float kZoomBase = 44.0f;
+    static constexpr float kZoomBase = 50.0f;
     static constexpr float kZoomMin = 30.0f;
     static constexpr float kZoomMax = 62.0f;
     static constexpr float kCameraDamping = 0.12f;
