@@ -37,8 +37,9 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnFirstFrame() {}
-    virtual void OnFrame() {}
-    virtual void OnLateStep() {}
+    // The base versions note that they are not overridden, so the frame loop stops calling them.
+    virtual void OnFrame() { noFrameHook_ = true; }
+    virtual void OnLateStep() { noLateHook_ = true; }
     virtual void OnDestroyed() {}
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -61,6 +62,8 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool started_ = false;
     bool destroyed_ = false;
+    bool noFrameHook_ = false;
+    bool noLateHook_ = false;
 };
 
 }  // namespace engine

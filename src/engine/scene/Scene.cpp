@@ -23,7 +23,7 @@ bool Scene::HasCurrent() { return g_current != nullptr; }
 
 template <typename Fn>
 void Scene::InvokeWith(Component& c, Fn&& fn) {
-    TaskScheduler::OwnerScope scope(c.Watch());
+    TaskScheduler::OwnerScope scope(c.life_);
     try {
         fn();
     } catch (const std::exception& e) {
@@ -162,7 +162,7 @@ void Scene::RunFrameHooks() {
     const std::size_t n = registry_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = registry_[i];
-        if (c->started_ && c->isActiveAndEnabled()) Invoke(*c, &Component::OnFrame);
+        if (!c->noFrameHook_ && c->started_ && c->isActiveAndEnabled()) Invoke(*c, &Component::OnFrame);
     }
 }
 
@@ -170,7 +170,7 @@ void Scene::RunLateHooks() {
     const std::size_t n = registry_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = registry_[i];
-        if (c->started_ && c->isActiveAndEnabled()) Invoke(*c, &Component::OnLateStep);
+        if (!c->noLateHook_ && c->started_ && c->isActiveAndEnabled()) Invoke(*c, &Component::OnLateStep);
     }
 }
 

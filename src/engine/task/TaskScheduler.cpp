@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 LifeWatch g_currentOwner;
+const Lifetime* g_currentOwnerLife = nullptr;  // when set, it is the owner (g_currentOwner is then unused)
 int g_teardownDepth = 0;
 
 class WorkerPool {
@@ -112,10 +113,21 @@ TaskScheduler& TaskScheduler::Current() {
     return scheduler;
 }
 
-LifeWatch TaskScheduler::CurrentOwner() { return g_currentOwner; }
+LifeWatch TaskScheduler::CurrentOwner() { return g_currentOwnerLife ? g_currentOwnerLife->Watch() : g_currentOwner; }
 
-TaskScheduler::OwnerScope::OwnerScope(LifeWatch owner) : previous_(g_currentOwner) { g_currentOwner = owner; }
-TaskScheduler::OwnerScope::~OwnerScope() { g_currentOwner = previous_; }
+TaskScheduler::OwnerScope::OwnerScope(LifeWatch owner) : previous_(g_currentOwner), previousLife_(g_currentOwnerLife) {
+    g_currentOwner = std::move(owner);
+    g_currentOwnerLife = nullptr;
+}
+TaskScheduler::OwnerScope::OwnerScope(const Lifetime& owner) : previousLife_(g_currentOwnerLife) {
+    // previous_ stays empty: while a life is set, the watch is not read.
+    if (!previousLife_) previous_ = g_currentOwner;
+    g_currentOwnerLife = &owner;
+}
+TaskScheduler::OwnerScope::~OwnerScope() {
+    g_currentOwnerLife = previousLife_;
+    if (!previousLife_) g_currentOwner = previous_;
+}
 
 bool TaskScheduler::InTeardown() { return g_teardownDepth > 0; }
 

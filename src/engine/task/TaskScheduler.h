@@ -140,12 +140,15 @@ public:
     class OwnerScope {
     public:
         explicit OwnerScope(LifeWatch owner);
+        // Cheaper form for hooks: the watch is taken only if a routine starts.
+        explicit OwnerScope(const Lifetime& owner);
         ~OwnerScope();
         OwnerScope(const OwnerScope&) = delete;
         OwnerScope& operator=(const OwnerScope&) = delete;
 
     private:
         LifeWatch previous_;
+        const Lifetime* previousLife_;
     };
 
     static bool InTeardown();
