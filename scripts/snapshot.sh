@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Renders the main scene off-screen after SECONDS of game time and writes the last frame as PNG.
-# Usage: scripts/snapshot.sh SECONDS OUT.png [SCREEN] [WIDTHxHEIGHT]   (build folder: $BALLISLES_BUILD_DIR or build/)
+# Usage: [BALLISLES_SNAPSHOT_RECORD=SAVE.json] scripts/snapshot.sh SECONDS OUT.png [SCREEN] [WIDTHxHEIGHT]   (build folder: $BALLISLES_BUILD_DIR or build/)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ $# -lt 2 ] || [ $# -gt 4 ]; then
-  echo "usage: scripts/snapshot.sh SECONDS OUT.png [SCREEN] [WIDTHxHEIGHT]" >&2
+  echo "usage: [BALLISLES_SNAPSHOT_RECORD=SAVE.json] scripts/snapshot.sh SECONDS OUT.png [SCREEN] [WIDTHxHEIGHT]" >&2
   exit 2
 fi
 dir="${BALLISLES_BUILD_DIR:-$root/build}"

@@ -1,8 +1,9 @@
 // Runs the main scene off-screen for a number of seconds of game time at a fixed frame delta and
 // a fixed seed, as fast as it can, and writes the last frame as PNG.
 //   snapshot SECONDS OUT.png [SCREEN] [WIDTHxHEIGHT]
-// SCREEN names a screen to open before the last frame (see kScreens). The run uses a fresh store in a
-// temporary folder, so it starts a new game and never touches the player's save.
+// SCREEN names a screen to open before the last frame (see Screens()). The run uses a fresh store in a
+// temporary folder, so it starts a new game and never touches the player's save; if the environment
+// variable BALLISLES_SNAPSHOT_RECORD names a file, its text is stored there as the save record first.
 #include "engine/app/GameHost.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/Window.h"
@@ -26,17 +27,22 @@
 #include "engine/time/Time.h"
 #include "core/GameWatcher.h"
 #include "field/BallCont.h"
+#include "field/CameraManager.h"
+#include "field/IslandManager.h"
 #include "scene/MainScene.h"
 #include "ui/UI_EnhanceMenu_Island.h"
 #include "ui/UI_Manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -64,13 +70,52 @@ bool OpenEnhanceMenu(EnhanceMenuType mode) {
     return true;
 }
 
+// The camera locked on island n, as the enhancement menu's island tab points it.
+bool PointCameraAtIsland(int n) {
+    CameraManager* camera = CameraManager::Inst();
+    IslandManager* islands = IslandManager::Inst();
+    if (!camera || !islands) return false;
+    camera->CameraTargetToIsland(islands->Get_islandPosition(n));
+    return true;
+}
+
+// Game time a camera move needs to settle (the rig's damping closes two thirds in 0.12 s).
+constexpr double kCameraSettleSeconds = 1.5;
+
+// A screen the tool can open: `open` runs `leadSeconds` of game time before the last frame (0: just
+// before it), so what it starts has run that long when the frame is drawn.
+struct ScreenOpening {
+    std::function<bool(engine::Scene&)> open;
+    double leadSeconds = 0.0;
+};
+
 // Screens the tool can open before the last frame, by name.
-const std::map<std::string, std::function<bool(engine::Scene&)>>& Screens() {
-    static const std::map<std::string, std::function<bool(engine::Scene&)>> screens = {
-        {"enhance-generator", [](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Generator); }},
-        {"enhance-island", [](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Island); }},
-    };
+const std::map<std::string, ScreenOpening>& Screens() {
+    static const std::map<std::string, ScreenOpening> screens = [] {
+        std::map<std::string, ScreenOpening> s = {
+            {"enhance-generator", {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Generator); }, 0.0}},
+            {"enhance-island", {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Island); }, 0.0}},
+        };
+        for (int n = 1; n <= 5; ++n)
+            s["island-" + std::to_string(n)] = {[n](engine::Scene&) { return PointCameraAtIsland(n); }, kCameraSettleSeconds};
+        return s;
+    }();
     return screens;
+}
+
+// The text of the file named by BALLISLES_SNAPSHOT_RECORD; none when the variable is unset or empty.
+std::optional<std::string> RecordFromEnvironment(bool& failed) {
+    failed = false;
+    const char* path = std::getenv("BALLISLES_SNAPSHOT_RECORD");
+    if (!path || !*path) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        failed = true;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {
@@ -102,7 +147,9 @@ std::string SummaryOfPlay(engine::Scene& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* usage = "usage: snapshot SECONDS OUT.png [SCREEN] [WIDTHxHEIGHT]\n";
+    const char* usage =
+        "usage: snapshot SECONDS OUT.png [SCREEN] [WIDTHxHEIGHT]\n"
+        "  BALLISLES_SNAPSHOT_RECORD=FILE stores FILE's text as the save record before the scene loads\n";
     if (argc < 3 || argc > 5) {
         std::fprintf(stderr, "%s", usage);
         return 2;
@@ -148,10 +195,29 @@ int main(int argc, char** argv) {
     const auto storeFolder = std::filesystem::temp_directory_path(ec) / ("ballisles-snapshot-" + std::to_string(::getpid()));
     std::filesystem::create_directories(storeFolder, ec);
     engine::DeviceStore::SetFolder(storeFolder.string());
+    bool recordFailed = false;
+    const std::optional<std::string> record = RecordFromEnvironment(recordFailed);
+    if (recordFailed) {
+        std::fprintf(stderr, "snapshot: cannot read BALLISLES_SNAPSHOT_RECORD '%s'\n", std::getenv("BALLISLES_SNAPSHOT_RECORD"));
+        std::filesystem::remove_all(storeFolder, ec);
+        return 2;
+    }
+    if (record && !engine::DeviceStore::Get()->SetString("key_playerSaveData", *record)) {
+        std::fprintf(stderr, "snapshot: cannot store the save record\n");
+        engine::DeviceStore::Install(nullptr);
+        std::filesystem::remove_all(storeFolder, ec);
+        return 1;
+    }
 
     engine::Screen::SetSize(width, height);  // off-screen: the drawn size is ours to set
     engine::Random::Seed(kSeed);
     const int frames = engine::SaturateCast<int>(seconds / kFrameDelta + 0.5);
+    // The frame the screen opens before: its lead time ahead of the last one, never before the first.
+    int openFrame = frames - 1;
+    if (!screen.empty()) {
+        const int lead = engine::SaturateCast<int>(Screens().at(screen).leadSeconds / kFrameDelta + 0.5);
+        openFrame = std::max(0, frames - 1 - lead);
+    }
     int status = 0;
     {
         engine::GameHost host({renderer.get(), nullptr});
@@ -159,11 +225,9 @@ int main(int argc, char** argv) {
         host.sceneRenderer()->SetDrawEveryFrame(false);
         host.Load(kBuildScene);
         for (int i = 0; i < frames; ++i) {
-            if (i == frames - 1) {
-                if (!screen.empty() && !Screens().at(screen)(host.runtime().scene()))
-                    std::fprintf(stderr, "snapshot: could not open the screen '%s'\n", screen.c_str());
-                host.sceneRenderer()->SetDrawEveryFrame(true);
-            }
+            if (i == openFrame && !screen.empty() && !Screens().at(screen).open(host.runtime().scene()))
+                std::fprintf(stderr, "snapshot: could not open the screen '%s'\n", screen.c_str());
+            if (i == frames - 1) host.sceneRenderer()->SetDrawEveryFrame(true);
             host.runtime().Step(kFrameDelta);
         }
         if (frames == 0) host.sceneRenderer()->Draw(host.runtime().scene(), width, height);

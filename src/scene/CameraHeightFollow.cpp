@@ -1,5 +1,7 @@
 #include "scene/CameraHeightFollow.h"
 
+#include "field/CameraManager.h"
+
 namespace scene {
 
 float CameraHeightFollow::SurfaceY(float z) const {
@@ -22,7 +24,9 @@ void CameraHeightFollow::OnLateStep() {
     engine::SceneObject* target = r->follow.get();
     if (!target) return;
     const glm::vec3 p = target->transform().position();
-    r->followOffset = baseOffset + glm::vec3(0.0f, SurfaceY(p.z) - p.y, 0.0f);
+    const CameraManager* camera = CameraManager::Inst();
+    const bool locked = camera && camera->currentState == CameraManager::CameraState::Locked;
+    r->followOffset = baseOffset + glm::vec3(0.0f, SurfaceY(p.z) - p.y, 0.0f) + (locked ? lockedOffset : glm::vec3(0.0f));
 }
 
 }  // namespace scene

@@ -48,6 +48,20 @@ void Bumper(SceneObject& lane, glm::vec3 at, float radius = 0.55f) {
     b.animDuration = T::kBumperAnimDuration;
 }
 
+// A flat chevron lying on the lane at `tip`, pointing along the lane-frame direction `dir` (x, z).
+void Chevron(SceneObject& parent, const std::string& name, glm::vec3 tip, glm::vec2 dir,
+             const engine::MaterialPtr& mat) {
+    const glm::vec2 d = glm::normalize(dir);
+    const glm::vec2 side{d.y, -d.x};
+    for (int s = -1; s <= 1; s += 2) {
+        // Each arm runs back from the tip at 45 degrees to the direction; the bar's long side is its local x.
+        const glm::vec2 arm = glm::normalize(-d + side * static_cast<float>(s));
+        const glm::vec2 c = glm::vec2(tip.x, tip.z) + arm * (L::kArrowArm * 0.5f);
+        const float yaw = glm::degrees(std::atan2(-arm.y, arm.x));
+        Kit::VisualBox(parent, name, {c.x, tip.y, c.y}, {L::kArrowArm, 0.04f, L::kArrowBar}, mat, {0.0f, yaw, 0.0f});
+    }
+}
+
 // A glowing plate that speeds up what crosses it.
 void Pad(SceneObject& lane, glm::vec3 at) {
     const glm::vec3 size{2.4f, 0.5f, 1.2f};
@@ -55,9 +69,10 @@ void Pad(SceneObject& lane, glm::vec3 at) {
     Kit::SizedTrigger(o, size, {0.0f, size.y * 0.5f, 0.0f}, "Untagged");
     o.AddComponent<SpeeupUPObject>().setSpeedRate = T::kPadSpeedRate;
     Kit::VisualBox(o, "PadPlate", {0.0f, 0.02f, 0.0f}, {size.x, 0.05f, size.z}, Palette::Pad());
+    // Two chevrons pointing downhill, the way it throws balls.
     for (int i = 0; i < 2; ++i)
-        Kit::VisualBox(o, "PadArrow", {0.0f, 0.06f, 0.25f - 0.5f * static_cast<float>(i)},
-                       {size.x * 0.4f, 0.04f, 0.16f}, Palette::GateBody(), {0.0f, 0.0f, 0.0f});
+        Chevron(o, "PadArrow", {0.0f, 0.06f, 0.35f - L::kArrowSpacing * static_cast<float>(i)}, {0.0f, -1.0f},
+                Palette::GateBody());
 }
 
 // A trigger that pushes balls inside it; drawn as a see-through slab.
@@ -67,6 +82,16 @@ ForceArea& Force(SceneObject& lane, const std::string& name, glm::vec3 at, glm::
     auto& f = o.AddComponent<ForceArea>();
     f.forceVec = push;
     Kit::VisualBox(o, "ForceGlow", {0.0f, 0.03f, 0.0f}, {size.x, 0.04f, size.z}, Palette::Force());
+    // Chevrons along the push (in the lane's frame), as many as fit the slab, so the throw reads at a glance.
+    const glm::vec3 local = glm::inverse(lane.transform().rotation()) * push;
+    const glm::vec2 dir = glm::normalize(glm::vec2(local.x, local.z));
+    const float reach = std::abs(dir.x) * size.x + std::abs(dir.y) * size.z;
+    const int count = std::max(1, std::min(3, static_cast<int>(std::floor(reach / L::kArrowSpacing))));
+    for (int i = 0; i < count; ++i) {
+        const float along = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * L::kArrowSpacing;
+        const glm::vec2 tip = dir * (along + L::kArrowArm * 0.35f);
+        Chevron(o, "ForceArrow", {tip.x, 0.07f, tip.y}, dir, Palette::ForceArrow());
+    }
     o.AddComponent<engine::ParticleBurst>(engine::ParticleEmitter::Settings{});
     auto& stream = *o.GetComponent<engine::ParticleBurst>();
     auto& s = stream.settings();
@@ -104,7 +129,7 @@ float IslandBuilder::LabelX(int gateIndex, int gateCount) {
     const bool upper = gateIndex % 2 == 1;
     const int slot = upper ? (gateIndex - 1) / 2 : gateIndex / 2 - 1;
     const int slots = upper ? (gateCount + 1) / 2 : gateCount / 2;
-    return (static_cast<float>(slot) - static_cast<float>(slots - 1) * 0.5f) * 2.2f;
+    return (static_cast<float>(slot) - static_cast<float>(slots - 1) * 0.5f) * L::kGateLabelSpacing;
 }
 
 float IslandBuilder::GateZ(int gateIndex, int gateCount) {
@@ -134,8 +159,10 @@ GateParts IslandBuilder::BuildGate(SceneObject& lane, const std::string& name, f
     Kit::VisualBox(*g.body, "Curtain", {0.0f, L::kGateHeight * 0.5f, 0.0f}, {width, L::kGateHeight, 0.02f},
                    Kit::Mat("GateCurtain", Kit::Rgb(255, 255, 200, 0.18f), 0.1f, 0.0f));
     // The label rides on the body, so a gate that is off shows nothing.
-    SceneObject& labelObj = Kit::Node(*g.body, "RateLabel", {labelX, beamY + 0.62f, 0.0f});
-    g.label = &labelObj.AddComponent<engine::WorldText>("100%", 0.75f);
+    SceneObject& labelObj = Kit::Node(*g.body, "RateLabel", {labelX, beamY + L::kGateLabelLift, 0.0f});
+    g.label = &labelObj.AddComponent<engine::WorldText>("100%", L::kGateLabelSize);
+    // A full dark outline keeps the white figure readable over the pale floors (ice, candy).
+    g.label->SetOutline(Palette::LabelOutline(), L::kGateLabelOutline);
     g.effOpenNow = &Kit::Burst(*g.gate, "EffOpenNow", {0.0f, beamY, 0.0f}, Kit::Rgb(255, 240, 120), 40, 4.0f);
     g.effActive = &Kit::Burst(*g.gate, "EffActive", {0.0f, 1.0f, 0.0f}, Kit::Rgb(120, 255, 160), 30, 3.0f);
     g.effRateEnhance = &Kit::Burst(*g.gate, "EffRateEnhance", {0.0f, beamY + 0.6f, 0.0f}, Kit::Rgb(255, 120, 80), 30,

@@ -172,6 +172,12 @@ void BuildCamera(engine::Scene& scene, SceneObject& managers, const Field& f) {
     auto& height = rigObj.AddComponent<CameraHeightFollow>();
     height.rig = Ref<engine::FollowRig>(&rig);
     height.baseOffset = rig.followOffset;
+    // Locked: back along the view axis to the lock distance, then down along the view's up so the target
+    // shows above the middle (the lock uses the base field of view).
+    const glm::vec3 forward{0.0f, -std::sin(pitch), std::cos(pitch)};
+    const glm::vec3 up{0.0f, std::cos(pitch), std::sin(pitch)};
+    const float rise = T::kCameraLockDistance * std::tan(glm::radians(T::kZoomBase * 0.5f)) * T::kCameraLockRise;
+    height.lockedOffset = -forward * (T::kCameraLockDistance - T::kCameraDistance) - up * rise;
     height.profile.push_back({top.z, top.y});
     height.profile.push_back({f.collector.LipWorld().z, f.collector.LipWorld().y});
     for (const IslandParts& island : f.islands) {

@@ -99,7 +99,12 @@ engine::MaterialPtr Palette::WarpExit() {
 }
 engine::MaterialPtr Palette::Force() {
     static engine::MaterialPtr m;
-    if (!m) m = Kit::Glow("Force", Kit::Rgb(120, 220, 255, 0.55f), 0.5f);
+    if (!m) m = Kit::Glow("Force", Kit::Rgb(60, 170, 255, 0.6f), 0.6f);
+    return m;
+}
+engine::MaterialPtr Palette::ForceArrow() {
+    static engine::MaterialPtr m;
+    if (!m) m = Kit::Glow("ForceArrow", Kit::Rgb(255, 255, 255), 0.8f);
     return m;
 }
 engine::MaterialPtr Palette::Spike() {
@@ -142,5 +147,6 @@ engine::MaterialPtr Palette::Gold() {
     return m;
 }
 glm::vec4 Palette::Sky() { return Kit::Rgb(140, 205, 250); }
+glm::vec4 Palette::LabelOutline() { return Kit::Rgb(30, 34, 60); }
 
 }  // namespace scene

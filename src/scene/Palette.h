@@ -33,6 +33,7 @@ public:
     static engine::MaterialPtr Warp();
     static engine::MaterialPtr WarpExit();
     static engine::MaterialPtr Force();
+    static engine::MaterialPtr ForceArrow();
     static engine::MaterialPtr Spike();
     static engine::MaterialPtr SpikeHub();
     static engine::MaterialPtr Bin();
@@ -43,6 +44,7 @@ public:
     static engine::MaterialPtr ShaftGlass();
     static engine::MaterialPtr Gold();
     static glm::vec4 Sky();
+    static glm::vec4 LabelOutline();
 };
 
 }  // namespace scene

@@ -57,6 +57,11 @@ struct Tuning {
     static constexpr float kZoomMax = 62.0f;
     static constexpr float kCameraDamping = 0.12f;
     static constexpr float kCameraMoveSpeed = 0.06f;  // world units per pixel of drag, before the 0.2 factor
+    // Locked on an island or generator (the enhancement menu's sheet covers the lower half of the screen):
+    // the rig stands this far from its target, and the target sits this fraction of the half screen height
+    // above the middle of the view.
+    static constexpr float kCameraLockDistance = 50.0f;
+    static constexpr float kCameraLockRise = 0.42f;
 
     // Field objects.
     static constexpr float kBumperKnock = 2.0f;
