@@ -60,8 +60,8 @@ struct Tuning {
     // Locked on an island or generator (the enhancement menu's sheet covers the lower half of the screen):
     // the rig stands this far from its target, and the target sits this fraction of the half screen height
     // above the middle of the view.
-    static constexpr float kCameraLockDistance = 50.0f;
-    static constexpr float kCameraLockRise = 0.42f;
+    static constexpr float kCameraLockDistance = 58.0f;
+    static constexpr float kCameraLockRise = 0.36f;
 
     // Field objects.
     static constexpr float kBumperKnock = 2.0f;
