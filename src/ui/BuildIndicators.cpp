@@ -24,7 +24,7 @@ using glm::vec4;
 constexpr float kGaugeSize = 96.0f;
 constexpr float kBarWidth = 150.0f;
 constexpr float kBarHeight = 26.0f;
-constexpr float kCoinTextFont = 58.0f;
+constexpr float kCoinTextFont = 46.0f;
 constexpr float kIconSize = 72.0f;
 
 const vec4 kGaugeBack{0.12f, 0.14f, 0.30f, 0.55f};
