@@ -95,10 +95,10 @@ void Collider::Detach() {
     own_ = nullptr;
 }
 
-void Collider::Sync(int stepIndex, int stepCount) {
+bool Collider::Sync(int stepIndex, int stepCount) {
     const Transform& t = transform();
     const unsigned version = t.version();
-    if (version == syncedVersion_) return;
+    if (version == syncedVersion_) return false;
     const glm::vec3 scale = t.lossyScale();
     if (scale != own_->scale()) own_->SetScale(scale);
     const glm::vec3 target = t.position();
@@ -107,11 +107,13 @@ void Collider::Sync(int stepIndex, int stepCount) {
     if (left <= 1) {
         own_->MoveTo(target, rotation);
         syncedVersion_ = version;
+        return false;
     } else {
         // An equal share of the remaining way in each step of this frame.
         const float share = 1.0f / static_cast<float>(left);
         const glm::vec3 from = own_->position();
         own_->MoveTo(from + (target - from) * share, Slerp(own_->rotation(), rotation, share));
+        return true;
     }
 }
 

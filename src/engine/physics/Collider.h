@@ -56,7 +56,8 @@ private:
     void Attach();
     void Detach();
     void Reattach();
-    void Sync(int stepIndex, int stepCount);
+    // Returns whether the body is still on its way to the object's pose.
+    bool Sync(int stepIndex, int stepCount);
     void NoteBuilt();
 
     PhysicsSystem* system_ = nullptr;

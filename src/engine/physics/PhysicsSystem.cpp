@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -49,12 +50,19 @@ void PhysicsSystem::BeforeStep(int index, int count) {
                 if (c->FieldsChanged()) changed_.push_back(c);
         for (Collider* c : changed_) c->ShapeChanged();
     }
-    for (Collider* c : colliders_) c->Sync(index, count);
+    if (quietValid_ && !collidersMoving_ && Transform::changeCount() == quietMark_) return;
+    bool moving = false;
+    for (Collider* c : colliders_) moving |= c->Sync(index, count);
+    collidersMoving_ = moving;
     for (RigidBody* r : bodies_) r->SyncIn();
 }
 
 void PhysicsSystem::AfterStep() {
-    for (RigidBody* r : bodies_) r->SyncOut();
+    // A body with children moves other transforms too; those wait for the next step's syncs.
+    bool ownOnly = true;
+    for (RigidBody* r : bodies_) ownOnly &= r->SyncOut();
+    quietMark_ = Transform::changeCount();
+    quietValid_ = ownOnly;
 }
 
 std::optional<ColliderHit> PhysicsSystem::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance) const {

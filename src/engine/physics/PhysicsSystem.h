@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -56,6 +57,11 @@ private:
     std::vector<Collider*> colliders_;  // with a body of their own
     std::vector<RigidBody*> bodies_;    // with a body in the world
     std::vector<Collider*> changed_;
+    // Transform::changeCount() after the last step's write-back, when that write-back touched only the
+    // bodies' own transforms: while it still holds and no collider is part way, every sync is a no-op.
+    std::uint64_t quietMark_ = 0;
+    bool quietValid_ = false;
+    bool collidersMoving_ = false;
     PhysicsSystem* previous_ = nullptr;
 };
 

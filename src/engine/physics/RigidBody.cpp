@@ -117,11 +117,12 @@ void RigidBody::SyncIn() {
     writtenVersion_ = version;
 }
 
-void RigidBody::SyncOut() {
+bool RigidBody::SyncOut() {
     Transform& t = transform();
     t.SetPosition(body_->position());
     t.SetRotation(body_->rotation());
     writtenVersion_ = t.version();
+    return object().childCount() == 0;
 }
 
 void RigidBody::OnContact(ContactKind kind, PhysicsBody&, PhysicsBody& other) {

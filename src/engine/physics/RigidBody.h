@@ -41,7 +41,8 @@ private:
     void Rebuild();
     void ReattachColliders();
     void SyncIn();
-    void SyncOut();
+    // Returns false when the object has children, whose transforms moved with it.
+    bool SyncOut();
     void ReleaseBody();
 
     PhysicsSystem* system_ = nullptr;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -42,12 +44,18 @@ public:
 
     // Counts every change of this transform or of an ancestor's (physics and rendering follow it).
     unsigned version() const;
+    // Counts every change of any transform: equal counts mean no transform has changed in between.
+    static std::uint64_t changeCount() { return changeCount_; }
 
     static glm::quat FromEuler(glm::vec3 degrees);
     static glm::vec3 ToEuler(glm::quat q);
 
 private:
-    void Changed() { ++version_; }
+    void Changed() {
+        ++version_;
+        ++changeCount_;
+    }
+    static inline std::uint64_t changeCount_ = 0;
     SceneObject& owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
