@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     EnhanceBuyBot bot;
     {
         engine::Runtime runtime;
+        runtime.SetWaitForWorkers(true);  // game time runs far ahead of real time
         runtime.LoadScene([](engine::Scene& scene) {
             scene::BuildMainScene(scene);
             EnhanceBuyBot::EnsureMenu(scene);

@@ -221,6 +221,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         engine::GameHost host({renderer.get(), nullptr});
+        host.runtime().SetWaitForWorkers(true);  // the same run however busy the machine is
         // Only the last frame is drawn (with the UI over it): the run goes as fast as the game logic allows.
         host.sceneRenderer()->SetDrawEveryFrame(false);
         host.Load(kBuildScene);

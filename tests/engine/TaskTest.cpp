@@ -214,3 +214,19 @@ TEST(Task, RoutinesLeftWaitingAtShutdownAreFreed) {
         rt.Step(kFrame);
     }
 }
+
+TEST(Task, WaitingForWorkersMakesASimulatedRunIndependentOfTheirSpeed) {
+    Runtime rt;
+    rt.SetWaitForWorkers(true);
+    auto slow = []() -> Task<int> {
+        auto job = RunInBackground([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            return 5;
+        });
+        co_return co_await job;
+    };
+    Task<int> t = slow();
+    rt.Step(kFrame);  // the frame waits for the worker, then the update stage resumes the routine
+    ASSERT_TRUE(t.IsCompleted());
+    EXPECT_EQ(t.Result(), 5);
+}

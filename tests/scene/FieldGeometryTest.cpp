@@ -52,6 +52,7 @@ struct FieldRun {
     scenetest::TempStore store;
     engine::Runtime rt;
     FieldRun(int openIslands, int level) {
+        rt.SetWaitForWorkers(true);
         scenetest::Levels lv;
         lv.stage = level;
         store.Put(scenetest::Record(openIslands, 0, lv));

@@ -18,6 +18,7 @@ struct Started {
     scenetest::TempStore store;
     engine::Runtime rt;
     Started() {
+        rt.SetWaitForWorkers(true);
         rt.LoadScene(scene::BuildMainScene);
         // Start-up waits for the new record's first save.
         EXPECT_TRUE(rt.StepUntil([] { return !BallGeneratorManager::Inst()->list_ballGenerators.empty(); }, 450));

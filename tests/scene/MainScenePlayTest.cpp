@@ -20,6 +20,7 @@ TEST(MainScenePlayTest, NewGameEarnsCoinsWithinFifteenSeconds) {
     TempStore store;
     engine::Random::Seed(1);
     engine::Runtime rt;
+    rt.SetWaitForWorkers(true);
     rt.LoadScene(scene::BuildMainScene);
     BallLedger ledger;
     Play(rt, ledger, 15.0f);
@@ -53,6 +54,7 @@ TEST(MainScenePlayTest, TenMinutesWithEverythingOpenStrandsNoBall) {
     store.Put(Record(5, 7, lv));
     engine::Random::Seed(2);
     engine::Runtime rt;
+    rt.SetWaitForWorkers(true);
     rt.LoadScene(scene::BuildMainScene);
     BallLedger ledger;
 
@@ -92,6 +94,8 @@ TEST(MainScenePlayTest, EachGateCountLevelRaisesTheCoinsPerBall) {
         store.Put(Record(1, 1, lv));
         engine::Random::Seed(3);
         engine::Runtime rt;
+        rt.SetWaitForWorkers(true);
+    rt.SetWaitForWorkers(true);
         rt.LoadScene(scene::BuildMainScene);
         BallLedger ledger;
         Play(rt, ledger, 45.0f);

@@ -16,6 +16,7 @@ TEST(PacingTest, TenMinutesFromANewGameReachTheFirstUpgradeAndIslandTwo) {
     engine::Random::Seed(20240101);
     EnhanceBuyBot bot;
     engine::Runtime runtime;
+    runtime.SetWaitForWorkers(true);
     runtime.LoadScene([](engine::Scene& scene) {
         scene::BuildMainScene(scene);
         EnhanceBuyBot::EnsureMenu(scene);

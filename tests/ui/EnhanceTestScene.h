@@ -228,6 +228,7 @@ public:
         Stop();
         if (!storedRecord.empty()) store->SetString("key_playerSaveData", storedRecord);
         runtime = std::make_unique<engine::Runtime>();
+        runtime->SetWaitForWorkers(true);
         physics = std::make_unique<engine::PhysicsSystem>(*runtime);
         runtime->LoadScene([this](engine::Scene& s) { BuildScene(s); });
         for (int i = 0; i < 100 && loader->currentState() != SaveLoader::state::Idling; ++i) Frame();

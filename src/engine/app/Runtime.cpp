@@ -58,6 +58,7 @@ void Runtime::RunStage(Stage stage) {
 }
 
 void Runtime::Step(float unscaledDelta) {
+    if (waitForWorkers_) detail::WaitForWorkersIdle();
     if (reloadPending_) Reload();
     Time::BeginFrame(unscaledDelta);
     scene_->RunFirstFrameHooks();

@@ -55,6 +55,11 @@ public:
     HookId AddStageHook(Stage stage, std::function<void()> hook);
     void RemoveStageHook(HookId id);
 
+    // Simulated runs (tests, bots, the snapshot tool) step game time far faster than real time: with this on,
+    // each frame first waits for the worker threads (store writes, requests) to finish what they were given,
+    // so a run plays the same however busy the machine is.
+    void SetWaitForWorkers(bool on) { waitForWorkers_ = on; }
+
     // Tells every component that the application was paused or resumed.
     void SetApplicationPaused(bool paused);
 
@@ -73,6 +78,7 @@ private:
     std::vector<Hook> hooks_[static_cast<int>(Stage::Count)];
     HookId nextHook_ = 0;
     bool reloadPending_ = false;
+    bool waitForWorkers_ = false;
     Runtime* previous_ = nullptr;
 };
 

@@ -33,8 +33,13 @@ public:
         {
             std::lock_guard lock(mutex_);
             queue_.push_back(std::move(work));
+            ++inFlight_;
         }
         cv_.notify_one();
+    }
+    void WaitIdle() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return inFlight_ == 0; });
     }
 
 private:
@@ -49,11 +54,18 @@ private:
                 queue_.pop_front();
             }
             work();
+            {
+                std::lock_guard lock(mutex_);
+                --inFlight_;
+            }
+            idle_.notify_all();
         }
     }
     std::mutex mutex_;
     std::condition_variable cv_;
+    std::condition_variable idle_;
     std::deque<std::function<void()>> queue_;
+    int inFlight_ = 0;  // queued or running
     std::vector<std::thread> threads_;
     bool stopping_ = false;
 };
@@ -72,10 +84,14 @@ void ReportUnobservedError(const std::exception_ptr& error) {
     }
 }
 
-void SubmitToWorker(std::function<void()> work) {
+WorkerPool& Pool() {
     static WorkerPool pool;
-    pool.Submit(std::move(work));
+    return pool;
 }
+
+void SubmitToWorker(std::function<void()> work) { Pool().Submit(std::move(work)); }
+
+void WaitForWorkersIdle() { Pool().WaitIdle(); }
 
 void WaitAwaiter::Register() { TaskScheduler::Current().Register(state_); }
 

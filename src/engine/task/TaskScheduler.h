@@ -42,6 +42,8 @@ private:
 
 // Runs queued work on a small pool of worker threads.
 void SubmitToWorker(std::function<void()> work);
+// Blocks until every piece of work submitted so far has finished.
+void WaitForWorkersIdle();
 
 template <typename R>
 class BackgroundJob final : public BackgroundJobBase {
