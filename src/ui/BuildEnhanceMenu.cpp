@@ -19,6 +19,7 @@
 #include "ui/UI_EnhanceMenu_Island.h"
 #include "ui/UI_EnhanceToggleCont.h"
 #include "ui/UI_Manager.h"
+#include "ui/UiPlacement.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ using engine::UiRect;
 using engine::UiText;
 using glm::vec2;
 using glm::vec4;
+using uiplace::TopLeft;
 
 // Layout in reference units (1080 x 1920, y up).
 constexpr float kSheetWidth = 1080.0f;
@@ -55,15 +57,6 @@ const vec4 kButton{1.0f, 0.86f, 0.36f, 1.0f};
 const vec4 kButtonShade{0.93f, 0.66f, 0.16f, 1.0f};
 const vec4 kTab{0.84f, 0.89f, 0.97f, 1.0f};
 const vec4 kTabOn{1.0f, 0.72f, 0.18f, 1.0f};
-
-// A child placed by its top-left corner, `x` right and `y` down from the parent's top-left corner.
-UiRect& TopLeft(UiRect& r, vec2 at, vec2 size) {
-    r.SetAnchors(vec2(0.0f, 1.0f), vec2(0.0f, 1.0f));
-    r.SetPivot(vec2(0.0f, 1.0f));
-    r.SetSizeDelta(size);
-    r.SetAnchoredPosition(vec2(at.x, -at.y));
-    return r;
-}
 
 UiImage& Panel(SceneObject& parent, const std::string& name, vec2 at, vec2 size, vec4 color, float radius) {
     UiImage& image = UiFactory::Image(parent, name, size, color);

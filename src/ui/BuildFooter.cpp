@@ -13,6 +13,7 @@
 #include "ui/UI_Futter.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_zoomSlider.h"
+#include "ui/UiPlacement.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ using engine::UiShape;
 using engine::UiText;
 using glm::vec2;
 using glm::vec4;
+using uiplace::BottomLeft;
+using uiplace::BottomRight;
+using uiplace::Icon;
+using uiplace::Shadow;
 
 // Layout in reference units (1080 x 1920, y up), measured from the screen's bottom edge.
 constexpr float kBarHeight = 210.0f;
@@ -52,40 +57,6 @@ const vec4 kButtonFace{1.0f, 0.97f, 0.90f, 1.0f};
 const vec4 kButtonBorder{0.95f, 0.62f, 0.16f, 1.0f};
 const vec4 kTrack{0.13f, 0.16f, 0.34f, 0.6f};
 const vec4 kTrackFill{0.40f, 0.78f, 1.0f, 1.0f};
-
-// A child placed by its bottom-left corner, `at.x` right and `at.y` up from the parent's lower-left corner.
-UiRect& BottomLeft(UiRect& r, vec2 at, vec2 size) {
-    r.SetAnchors(vec2(0.0f), vec2(0.0f));
-    r.SetPivot(vec2(0.0f));
-    r.SetSizeDelta(size);
-    r.SetAnchoredPosition(at);
-    return r;
-}
-
-// The same from the parent's lower-right corner, `at.x` left of it.
-UiRect& BottomRight(UiRect& r, vec2 at, vec2 size) {
-    r.SetAnchors(vec2(1.0f, 0.0f), vec2(1.0f, 0.0f));
-    r.SetPivot(vec2(1.0f, 0.0f));
-    r.SetSizeDelta(size);
-    r.SetAnchoredPosition(vec2(-at.x, at.y));
-    return r;
-}
-
-UiImage& Shadow(SceneObject& parent, const std::string& name, vec2 size, UiShape shape, float radius) {
-    UiImage& shadow = UiFactory::Image(parent, name, size, vec4(0.0f, 0.0f, 0.0f, 0.22f));
-    shadow.shape = shape;
-    shadow.cornerRadius = radius;
-    shadow.softness = 7.0f;
-    shadow.raycastTarget = false;
-    return shadow;
-}
-
-UiImage& Icon(SceneObject& parent, const std::string& name, float size, UiIcon icon) {
-    UiImage& image = UiFactory::Image(parent, name, vec2(size), kWhite);
-    image.sprite = UiIcons::Get(icon);
-    image.raycastTarget = false;
-    return image;
-}
 
 // Spans the share [from, to] of the parent's width less `inset` on either side, `height` tall at `bottom`.
 void Span(UiRect& r, float from, float to, float inset, float bottom, float height) {

@@ -14,6 +14,7 @@
 #include "ui/UI_DayTimer.h"
 #include "ui/UI_Header.h"
 #include "ui/UI_Manager.h"
+#include "ui/UiPlacement.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ using engine::UiShape;
 using engine::UiText;
 using glm::vec2;
 using glm::vec4;
+using uiplace::Icon;
+using uiplace::Shadow;
+using uiplace::TopLeft;
+using uiplace::TopRight;
 
 // Layout in reference units (1080 x 1920, y up), measured from the screen's top corners. It fits canvases
 // down to about 940 units wide (the taller phones, where the canvas keeps its height more than its width).
@@ -58,46 +63,12 @@ const vec4 kNight{0.16f, 0.22f, 0.52f, 1.0f};
 const vec4 kEvening{1.0f, 0.55f, 0.25f, 1.0f};
 const vec4 kDay{1.0f, 0.88f, 0.32f, 1.0f};
 
-// A child placed by its top-left corner, `at.x` right and `at.y` down from the parent's top-left corner.
-UiRect& TopLeft(UiRect& r, vec2 at, vec2 size) {
-    r.SetAnchors(vec2(0.0f, 1.0f), vec2(0.0f, 1.0f));
-    r.SetPivot(vec2(0.0f, 1.0f));
-    r.SetSizeDelta(size);
-    r.SetAnchoredPosition(vec2(at.x, -at.y));
-    return r;
-}
-
-// The same from the parent's top-right corner, `at.x` left of it.
-UiRect& TopRight(UiRect& r, vec2 at, vec2 size) {
-    r.SetAnchors(vec2(1.0f, 1.0f), vec2(1.0f, 1.0f));
-    r.SetPivot(vec2(1.0f, 1.0f));
-    r.SetSizeDelta(size);
-    r.SetAnchoredPosition(vec2(-at.x, -at.y));
-    return r;
-}
-
 // A child filling its parent's centre.
 UiImage& Centred(SceneObject& parent, const std::string& name, float size, vec4 color, UiShape shape) {
     UiImage& image = UiFactory::Image(parent, name, vec2(size), color);
     image.shape = shape;
     image.raycastTarget = false;
     return image;
-}
-
-UiImage& Icon(SceneObject& parent, const std::string& name, float size, UiIcon icon) {
-    UiImage& image = Centred(parent, name, size, kWhite, UiShape::Rect);
-    image.sprite = UiIcons::Get(icon);
-    return image;
-}
-
-// A soft shadow a little below where a rounded shape of `size` will sit.
-UiImage& Shadow(SceneObject& parent, const std::string& name, vec2 size, UiShape shape, float radius) {
-    UiImage& shadow = UiFactory::Image(parent, name, size, vec4(0.0f, 0.0f, 0.0f, 0.22f));
-    shadow.shape = shape;
-    shadow.cornerRadius = radius;
-    shadow.softness = 7.0f;
-    shadow.raycastTarget = false;
-    return shadow;
 }
 
 // A counter: a dark rounded pill with the currency icon over its left end and the amount in white.
