@@ -6,12 +6,7 @@
 #include "core/SaveLoader.h"
 #include "engine/math/Saturate.h"
 #include "engine/time/Time.h"
-#include "field/BallGeneratorManager.h"
-#include "field/IslandManager.h"
-#include "progression/BaseUpgradeManager.h"
-#include "ui/UI_Header.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_OpenScreen.h"
+#include "core/StartupHooks.h"
 
 using engine::Task;
 
@@ -23,18 +18,11 @@ SaveLoader& Loader() {
     return *loader;
 }
 
-// A manager the start-up sequence calls; its absence ends the sequence at that step.
-template <typename T>
-T& Required(const char* name) {
-    T* manager = T::Inst();
-    if (!manager) throw std::runtime_error(std::string("start-up: no ") + name + " in the scene");
-    return *manager;
-}
-
-// The header of the screen registry; none in a scene without screens.
-UI_Header* Header() {
-    UI_Manager* registry = UI_Manager::Inst();
-    return registry ? registry->mUI_Header.get() : nullptr;
+// A step the start-up sequence needs; its absence ends the sequence at that step.
+template <typename Hook>
+const Hook& Required(const Hook& hook, const char* name) {
+    if (!hook) throw std::runtime_error(std::string("start-up: no ") + name + " in the scene");
+    return hook;
 }
 
 }  // namespace
@@ -52,34 +40,31 @@ Task<> GameWatcher::Initialize() {
 
     // Islands, their gimmicks, gates and spikes, then the mini-islands, come up from the record; then every
     // generator from its saved levels. Neither is awaited: each runs until its own first wait.
-    Required<IslandManager>("IslandManager").Initialize();
-    Required<BallGeneratorManager>("BallGeneratorManager").Initialize();
-    // The first special-offer countdown starts:
-    //   SpecialOfferManager::Inst()->Init();          (wired in with the special offers)
+    Required(StartupHooks::IslandManager_Initialize, "IslandManager")();
+    Required(StartupHooks::BallGeneratorManager_Initialize, "BallGeneratorManager")();
+    // The first special-offer countdown starts.
+    if (StartupHooks::SpecialOfferManager_Init) StartupHooks::SpecialOfferManager_Init();
     // The header counters count to the saved balances at once.
-    if (UI_Header* header = Header()) {
-        header->Set_Coin(coin_, 0.0f);
-        header->Set_Gem(gem_, 0.0f);
-    }
+    if (StartupHooks::Header_Set_Coin) StartupHooks::Header_Set_Coin(coin_, 0.0f);
+    if (StartupHooks::Header_Set_Gem) StartupHooks::Header_Set_Gem(gem_, 0.0f);
 
     co_await engine::Delay(1000);
 
     // The opening cover fades out.
-    if (UI_Manager* screens = UI_Manager::Inst())
-        if (UI_OpenScreen* cover = screens->mUI_OpenScreen.get()) cover->ScreenFeedOut();
-    // The income earned while the game was closed is offered:
-    //   OfflineEarningManager::Inst()->InitialCheck();         (wired in with offline earnings)
+    if (StartupHooks::OpenScreen_ScreenFeedOut) StartupHooks::OpenScreen_ScreenFeedOut();
+    // The income earned while the game was closed is offered.
+    if (StartupHooks::OfflineEarningManager_InitialCheck) StartupHooks::OfflineEarningManager_InitialCheck();
 }
 
 void GameWatcher::AddCoin(std::int64_t delta, float headerWaitTime) {
     coin_ = engine::SaturatingAdd(coin_, delta);
     // The header counter animates towards the balance.
-    if (UI_Header* header = Header()) header->Set_Coin(coin_, headerWaitTime);
+    if (StartupHooks::Header_Set_Coin) StartupHooks::Header_Set_Coin(coin_, headerWaitTime);
 }
 
 void GameWatcher::AddGem(std::int32_t delta, float headerWaitTime) {
     gem_ = engine::SaturatingAdd(gem_, delta);
-    if (UI_Header* header = Header()) header->Set_Gem(gem_, headerWaitTime);
+    if (StartupHooks::Header_Set_Gem) StartupHooks::Header_Set_Gem(gem_, headerWaitTime);
 }
 
 Task<> GameWatcher::Set_Coin(std::int64_t _deltaValue, float _headerWaitTime) {
@@ -106,7 +91,7 @@ Task<> GameWatcher::Set_CoinAndGem(std::int64_t _deltaCoin, std::int32_t _deltaG
 }
 
 void GameWatcher::Set_TimeScale_Init() {
-    engine::Time::SetTimeScale(Required<BaseUpgradeManager>("BaseUpgradeManager").param_gameTimerRate);
+    engine::Time::SetTimeScale(Required(StartupHooks::param_gameTimerRate, "BaseUpgradeManager")());
 }
 
 void GameWatcher::Set_TimeScale_Zero() { engine::Time::SetTimeScale(0.0f); }

@@ -13,9 +13,8 @@
 #include "engine/tween/Tweens.h"
 #include "field/FieldHooks.h"
 #include "field/IGetRate.h"
+#include "field/PlayRates.h"
 #include "masterdata/DataBase.h"
-#include "progression/BaseUpgradeManager.h"
-#include "progression/BoosterManager.h"
 
 namespace {
 
@@ -108,14 +107,12 @@ void BallCont::AddForce(glm::vec3 _vec, float _maxVelocity) {
 }
 
 float BallCont::CoinRate() const {
-    const BaseUpgradeManager* upgrades = BaseUpgradeManager::Inst();
-    if (!upgrades) return 1.0f;
-    return isSPBall ? upgrades->param_coinRate_SP : upgrades->param_coinRate;
+    return isSPBall ? PlayRates::Read(PlayRates::param_coinRate_SP, 1.0f)
+                    : PlayRates::Read(PlayRates::param_coinRate, 1.0f);
 }
 
 float BallCont::TotalValueRate() {
-    if (BoosterManager* boosters = BoosterManager::Inst()) return boosters->Get_TotalBallValueBoosterRate();
-    return 1.0f * BoosterManager::kValueFactor1 * BoosterManager::kValueFactor2 * BoosterManager::kValueFactor3;
+    return PlayRates::Read(PlayRates::Get_TotalBallValueBoosterRate, PlayRates::kDefaultTotalValueRate);
 }
 
 void BallCont::PayToWallet(std::int64_t coins) {

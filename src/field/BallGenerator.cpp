@@ -11,9 +11,8 @@
 #include "field/BallMaterialLibrary.h"
 #include "field/FieldHooks.h"
 #include "field/IslandManager.h"
+#include "field/PlayRates.h"
 #include "masterdata/DataBase.h"
-#include "progression/BaseUpgradeManager.h"
-#include "progression/BoosterManager.h"
 
 namespace {
 
@@ -23,18 +22,13 @@ engine::SceneObject* PoolParent() {
     return islands ? islands->parent_BallPool.get() : nullptr;
 }
 
-float GenerateRate() {
-    const BoosterManager* boosters = BoosterManager::Inst();
-    return boosters ? boosters->boostRate_ballGenerate() : 1.0f;
-}
+float GenerateRate() { return PlayRates::Read(PlayRates::boostRate_ballGenerate, 1.0f); }
 
 }  // namespace
 
 float BallGenerator::BallScale() {
-    const BoosterManager* boosters = BoosterManager::Inst();
-    const BaseUpgradeManager* upgrades = BaseUpgradeManager::Inst();
-    const float boost = boosters ? boosters->boostRate_ballSize() : 1.0f;
-    const float base = upgrades ? upgrades->param_ballSizeRate : 1.0f;
+    const float boost = PlayRates::Read(PlayRates::boostRate_ballSize, 1.0f);
+    const float base = PlayRates::Read(PlayRates::param_ballSizeRate, 1.0f);
     return boost * base;
 }
 

@@ -27,6 +27,7 @@
 #include "scene/FieldWiring.h"
 #include "scene/GeneratorBuilder.h"
 #include "scene/IslandBuilder.h"
+#include "scene/LayerHooks.h"
 #include "scene/Kit.h"
 #include "ui/BuildScreens.h"
 #include "scene/LevelLayout.h"
@@ -203,6 +204,7 @@ void BuildCamera(engine::Scene& scene, SceneObject& managers, const Field& f) {
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
+    WireLayerHooks();
     SceneObject& system = scene.CreateObject("System");
     system.AddComponent<PhysicsHost>();
 

@@ -1,0 +1,83 @@
+#include "scene/LayerHooks.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/StartupHooks.h"
+#include "field/BallGeneratorManager.h"
+#include "field/IslandManager.h"
+#include "field/PlayRates.h"
+#include "progression/BaseUpgradeManager.h"
+#include "progression/BoosterManager.h"
+#include "ui/UI_Header.h"
+#include "ui/UI_Manager.h"
+#include "ui/UI_OpenScreen.h"
+
+namespace scene {
+namespace {
+
+template <typename T>
+T& Required(const char* name) {
+    T* manager = T::Inst();
+    if (!manager) throw std::runtime_error(std::string("start-up: no ") + name + " in the scene");
+    return *manager;
+}
+
+UI_Header* Header() {
+    UI_Manager* registry = UI_Manager::Inst();
+    return registry ? registry->mUI_Header.get() : nullptr;
+}
+
+// A rate of a manager, or `otherwise` while the scene has none.
+template <typename T, typename Read>
+auto RateOf(Read read, float otherwise) {
+    return [read, otherwise] {
+        const T* manager = T::Inst();
+        return manager ? read(*manager) : otherwise;
+    };
+}
+
+void WireStartup() {
+    StartupHooks::IslandManager_Initialize = [] { Required<IslandManager>("IslandManager").Initialize(); };
+    StartupHooks::BallGeneratorManager_Initialize = [] {
+        Required<BallGeneratorManager>("BallGeneratorManager").Initialize();
+    };
+    StartupHooks::Header_Set_Coin = [](std::int64_t coin, float wait) {
+        if (UI_Header* header = Header()) header->Set_Coin(coin, wait);
+    };
+    StartupHooks::Header_Set_Gem = [](std::int32_t gem, float wait) {
+        if (UI_Header* header = Header()) header->Set_Gem(gem, wait);
+    };
+    StartupHooks::OpenScreen_ScreenFeedOut = [] {
+        if (UI_Manager* screens = UI_Manager::Inst())
+            if (UI_OpenScreen* cover = screens->mUI_OpenScreen.get()) cover->ScreenFeedOut();
+    };
+    StartupHooks::param_gameTimerRate = [] {
+        return Required<BaseUpgradeManager>("BaseUpgradeManager").param_gameTimerRate;
+    };
+}
+
+void WirePlayRates() {
+    PlayRates::param_coinRate = RateOf<BaseUpgradeManager>([](const auto& m) { return m.param_coinRate; }, 1.0f);
+    PlayRates::param_coinRate_SP =
+        RateOf<BaseUpgradeManager>([](const auto& m) { return m.param_coinRate_SP; }, 1.0f);
+    PlayRates::param_ballSizeRate =
+        RateOf<BaseUpgradeManager>([](const auto& m) { return m.param_ballSizeRate; }, 1.0f);
+    PlayRates::boostRate_ballGenerate =
+        RateOf<BoosterManager>([](const auto& m) { return m.boostRate_ballGenerate(); }, 1.0f);
+    PlayRates::boostRate_ballSize =
+        RateOf<BoosterManager>([](const auto& m) { return m.boostRate_ballSize(); }, 1.0f);
+    PlayRates::Get_TotalBallValueBoosterRate = [] {
+        BoosterManager* boosters = BoosterManager::Inst();
+        return boosters ? boosters->Get_TotalBallValueBoosterRate() : PlayRates::kDefaultTotalValueRate;
+    };
+}
+
+}  // namespace
+
+void WireLayerHooks() {
+    WireStartup();
+    WirePlayRates();
+}
+
+}  // namespace scene
