@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "ads/Admob_Interstitial.h"
+#include "ads/Admob_Reward.h"
 #include "core/GameSetting.h"
 #include "core/GameWatcher.h"
 #include "core/SaveLoader.h"
@@ -227,6 +229,10 @@ void BuildMainScene(engine::Scene& scene) {
     boosters.endTime_ballValueUp = T::kBoostValueSeconds;
     boosters.setRate_ballSize = T::kBoostSizeRate;
     boosters.endTime_ballSizeDown = T::kBoostSizeSeconds;
+    // The ad gates in this order, before every screen: a reward asked for by a tap or by a manager above
+    // runs in the same frame, and a grant restarts a cooldown already counted in that frame.
+    managers.AddComponent<Admob_Interstitial>().duration = T::kInterstitialSeconds;
+    managers.AddComponent<Admob_Reward>();
 
     Field f = BuildField(scene, db);
 

@@ -49,6 +49,9 @@ struct Tuning {
     static constexpr float kBoostSizeRate = 1.3f;
     static constexpr int kBoostSizeSeconds = 90;
 
+    // The interstitial gate's cooldown (seconds of game time).
+    static constexpr int kInterstitialSeconds = 180;
+
     // Camera: a portrait view looking down the cascade; zoom is the lens field of view in degrees.
     static constexpr float kCameraPitch = 55.0f;
     static constexpr float kCameraDistance = 31.0f;

@@ -2,14 +2,15 @@
 
 #include <functional>
 
+#include "ads/Admob_Reward.h"
 #include "progression/BoosterManager.h"
 
 namespace {
 
 // Hands a reward action to the reward gate, which runs it at its next step.
-// The reward gate (Admob_Reward::Inst()->ShowRewardedAd(action)) is not built yet: until it is, the action
-// runs at once, here.
-void ShowRewardedAd(const std::function<void()>& action) { action(); }
+void ShowRewardedAd(std::function<void()> action) {
+    if (Admob_Reward* gate = Admob_Reward::Inst()) gate->ShowRewardedAd(std::move(action));
+}
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ads/Admob_Interstitial.h"
+#include "ads/Admob_Reward.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiImage.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-// The header registered in the screen registry, and the booster manager with 10 s boosters.
+// The header registered in the screen registry, the booster manager with 10 s boosters, and the ad gates.
 class BoosterContTest : public UiSceneFixture {
 protected:
     BoosterContTest() {
@@ -29,6 +31,9 @@ protected:
             boosters->endTime_ballValueUp = 10;
             boosters->setRate_ballSize = 1.5f;
             boosters->endTime_ballSizeDown = 10;
+            engine::SceneObject& gates = root.scene().CreateObject("AdGates");
+            gates.AddComponent<Admob_Interstitial>();
+            reward = &gates.AddComponent<Admob_Reward>();
         });
         Step(0.0f);
     }
@@ -39,6 +44,7 @@ protected:
 
     UI_Header* header = nullptr;
     BoosterManager* boosters = nullptr;
+    Admob_Reward* reward = nullptr;
 };
 
 // One booster: its widget, its button's callback, its flag and timer.
@@ -68,11 +74,16 @@ TEST_F(BoosterContTest, WidgetsStartOffOnTheirFirstFrame) {
     }
 }
 
-TEST_F(BoosterContTest, AButtonStartsItsOwnBoosterAndTheManagerDrivesItsWidget) {
+TEST_F(BoosterContTest, AButtonStartsItsOwnBoosterThroughTheRewardGateAndTheManagerDrivesItsWidget) {
     for (const BoosterCase& c : kBoosters) {
         SCOPED_TRACE(c.name);
         UI_BoosterCont& widget = *(header->*c.widget);
         (widget.*c.callback)();
+        // Queued at the reward gate; it starts at the gate's next step.
+        EXPECT_TRUE(reward->isRewardGet);
+        EXPECT_FALSE((boosters->*c.isOn)());
+        Step(0.0f);
+        EXPECT_FALSE(reward->isRewardGet);
         EXPECT_TRUE((boosters->*c.isOn)());
         EXPECT_TRUE(On(widget));
         for (const BoosterCase& other : kBoosters)
@@ -82,8 +93,9 @@ TEST_F(BoosterContTest, AButtonStartsItsOwnBoosterAndTheManagerDrivesItsWidget) 
         EXPECT_NEAR(Bar(widget), 0.75f, 1e-4f);
         EXPECT_TRUE(On(widget));
 
-        // A tap while it runs neither restarts nor extends it.
+        // A tap while it runs asks for nothing: it neither restarts nor extends it.
         (widget.*c.callback)();
+        EXPECT_FALSE(reward->isRewardGet);
         EXPECT_NEAR(boosters->*c.timer, 2.5f, 1e-4f);
         Step(0.25f, 30);  // 10 s
         EXPECT_FALSE((boosters->*c.isOn)());
@@ -96,6 +108,8 @@ TEST_F(BoosterContTest, ABarKeepsItsFillUntilTheFirstCountdownAfterAStart) {
     UI_BoosterCont& widget = *header->boosterCont_rate;
     widget.SliderRateMod(0.3f);
     widget.OnClickCallBack_Booster_BallValue();
+    Step(0.1f);  // started by the gate, after the manager's countdown of this frame
+    EXPECT_TRUE(boosters->isBoostON_ballValue());
     EXPECT_FLOAT_EQ(Bar(widget), 0.3f);
     Step(0.1f);
     EXPECT_NEAR(Bar(widget), 0.99f, 1e-4f);
@@ -110,6 +124,8 @@ TEST_F(BoosterContTest, TheHeaderButtonsAreBoundToTheirOwnBoosters) {
         const auto corners = button->GetComponent<engine::UiRect>()->WorldCorners();
         const glm::vec2 centre = glm::vec2(corners[0] + corners[2]) * 0.5f;
         engine::UiEventSystem::Tap(centre);
+        EXPECT_TRUE(reward->isRewardGet);
+        Step(0.0f);
         EXPECT_TRUE((boosters->*c.isOn)());
     }
 }
