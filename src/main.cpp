@@ -1,20 +1,27 @@
 // Opens the game window and runs the main scene's frame loop until the window is closed.
+//   ballisles [--debug] [--promo]   adds the debug menu, or the finger overlay for recordings
 #include "engine/app/GameHost.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/Window.h"
-#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/store/StoreWriter.h"
 #include "engine/time/Time.h"
-#include "scene/MainScene.h"
+#include "scene/DevTools.h"
+#include "scene/MainSceneOptions.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
-int main() {
+int main(int argc, char** argv) {
     std::string error;
+    scene::MainSceneOptions options;
+    if (!scene::MainSceneOptions::FromArguments(argc, argv, options, error)) {
+        std::fprintf(stderr, "ballisles: %s\n%s\n", error.c_str(), scene::MainSceneOptions::kUsage);
+        return 2;
+    }
     auto window = engine::Window::Open(engine::Window::Options{}, &error);
     if (!window) {
         engine::Log::Error(error);
@@ -26,11 +33,9 @@ int main() {
         return 1;
     }
 
+    // The host reads the window's events: pointer input, and pause and resume for the components.
     engine::GameHost host({renderer.get(), window.get()});
-    window->SetEventHandler([&window](const SDL_Event& event) {
-        engine::Input::HandleEvent(event, glm::vec2(window->Size()));
-    });
-    host.Load(scene::BuildMainScene);
+    host.Load(scene::MainSceneBuilder(options));
     engine::Runtime& runtime = host.runtime();
 
     // Vertical sync paces the loop when it is on; otherwise the target frame rate does (none: as fast

@@ -7,6 +7,7 @@
 #include "engine/app/GameHost.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/Window.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/math/Saturate.h"
@@ -29,7 +30,7 @@
 #include "field/BallCont.h"
 #include "field/CameraManager.h"
 #include "field/IslandManager.h"
-#include "scene/MainScene.h"
+#include "scene/DevTools.h"
 #include "ui/UI_EnhanceMenu_Island.h"
 #include "ui/UI_Manager.h"
 
@@ -50,9 +51,6 @@ namespace {
 
 constexpr float kFrameDelta = 1.0f / 45.0f;
 constexpr std::uint64_t kSeed = 20240101;
-
-// The scene the snapshot runs.
-const std::function<void(engine::Scene&)> kBuildScene = scene::BuildMainScene;
 
 int CountObjects(const engine::SceneObject& o) {
     int n = 1;
@@ -82,11 +80,21 @@ bool PointCameraAtIsland(int n) {
 // Game time a camera move needs to settle (the rig's damping closes two thirds in 0.12 s).
 constexpr double kCameraSettleSeconds = 1.5;
 
+// The finger overlay pressed on the play field, a little right of the middle.
+bool PressFinger() {
+    const glm::vec2 at = engine::Screen::size() * glm::vec2(0.56f, 0.42f);
+    engine::Input::Move(at);
+    engine::Input::Press(at);
+    return true;
+}
+
 // A screen the tool can open: `open` runs `leadSeconds` of game time before the last frame (0: just
-// before it), so what it starts has run that long when the frame is drawn.
+// before it), so what it starts has run that long when the frame is drawn. `tools` are the developer tools
+// the scene is built with for it.
 struct ScreenOpening {
     std::function<bool(engine::Scene&)> open;
     double leadSeconds = 0.0;
+    scene::MainSceneOptions tools{};
 };
 
 // Screens the tool can open before the last frame, by name.
@@ -96,6 +104,7 @@ const std::map<std::string, ScreenOpening>& Screens() {
             {"enhance-generator", {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Generator); }, 0.0}},
             {"enhance-island", {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Island); }, 0.0}},
         };
+        s["promo"] = {[](engine::Scene&) { return PressFinger(); }, 0.5, {.promoFinger = true}};
         for (int n = 1; n <= 5; ++n)
             s["island-" + std::to_string(n)] = {[n](engine::Scene&) { return PointCameraAtIsland(n); }, kCameraSettleSeconds};
         return s;
@@ -224,7 +233,7 @@ int main(int argc, char** argv) {
         host.runtime().SetWaitForWorkers(true);  // the same run however busy the machine is
         // Only the last frame is drawn (with the UI over it): the run goes as fast as the game logic allows.
         host.sceneRenderer()->SetDrawEveryFrame(false);
-        host.Load(kBuildScene);
+        host.Load(scene::MainSceneBuilder(screen.empty() ? scene::MainSceneOptions{} : Screens().at(screen).tools));
         for (int i = 0; i < frames; ++i) {
             if (i == openFrame && !screen.empty() && !Screens().at(screen).open(host.runtime().scene()))
                 std::fprintf(stderr, "snapshot: could not open the screen '%s'\n", screen.c_str());

@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "engine/app/AppPauseRelay.h"
+#include "engine/app/Window.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
@@ -13,8 +16,9 @@ namespace engine {
 
 GameHost::GameHost() : GameHost(Options{}) {}
 
-GameHost::GameHost(Options options) {
+GameHost::GameHost(Options options) : window_(options.window) {
     runtime_ = std::make_unique<Runtime>();
+    pauseRelay_ = std::make_unique<AppPauseRelay>(*runtime_);
     physics_ = std::make_unique<PhysicsSystem>(*runtime_);
     input_ = std::make_unique<InputSystem>(*runtime_);
     input_->screenRay = [](glm::vec2 screen) -> std::optional<Ray> {
@@ -31,15 +35,23 @@ GameHost::GameHost(Options options) {
         Renderer* renderer = options.renderer;
         ui_->EnableDrawing([renderer] { return renderer->BindTarget(); });
     }
+    if (window_) window_->SetEventHandler([this](const SDL_Event& event) { HandleEvent(event); });
+}
+
+void GameHost::HandleEvent(const SDL_Event& event) {
+    if (window_) Input::HandleEvent(event, glm::vec2(window_->Size()));
+    pauseRelay_->HandleEvent(event);
 }
 
 GameHost::~GameHost() {
+    if (window_) window_->SetEventHandler(nullptr);
     // The scene goes first, while the services its components talk to still exist.
     runtime_->scene().Clear();
     ui_.reset();
     sceneRenderer_.reset();
     input_.reset();
     physics_.reset();
+    pauseRelay_.reset();
     runtime_.reset();
 }
 
