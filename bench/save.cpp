@@ -16,8 +16,7 @@ namespace {
 // Keeps nothing: the worker's side is not what is measured.
 class NullStore final : public engine::KeyValueStore {
 public:
-    bool HasKey(std::string_view) override { return false; }
-    std::optional<std::string> GetString(std::string_view) override { return std::nullopt; }
+    engine::StoreRead Read(std::string_view) override { return engine::StoreRead::Missing(); }
     bool SetString(std::string_view, std::string_view) override { return true; }
     bool DeleteKey(std::string_view) override { return true; }
 };

@@ -61,41 +61,78 @@ engine::StoreWriter& SaveLoader::Writer() {
 // ---- load and save ----
 
 Task<> SaveLoader::SaveData_InitialLoad() {
-    bool loaded = false;
-    if (Writer().store().HasKey(key_playerSaveData)) loaded = co_await Load();
-    if (!loaded) {
-        auto fresh = std::make_shared<SaveData>();
-        fresh->lastSaveDate = DateStamp::Now();
-        lastSaveDate_atLoad = fresh->lastSaveDate;
-        saveData_loaded = fresh;
-        co_await Save(fresh);
+    for (int attempt = 1;; ++attempt) {
+        auto load = Load();
+        const LoadResult result = co_await load;
+        if (result == LoadResult::Loaded) break;
+        if (result == LoadResult::NoRecord) {
+            auto fresh = std::make_shared<SaveData>();
+            fresh->lastSaveDate = DateStamp::Now();
+            lastSaveDate_atLoad = fresh->lastSaveDate;
+            saveData_loaded = fresh;
+            co_await Save(fresh);
+            break;
+        }
+        const int waitMs = attempt < kRetryFastAttempts ? kRetryFastMs : kRetrySlowMs;
+        engine::Log::Error("save data: initial load failed (try " + std::to_string(attempt) + "); trying again in " +
+                           std::to_string(waitMs) + " ms");
+        co_await engine::Delay(waitMs, engine::TimeKind::Unscaled);
     }
     currentState_ = state::Idling;
 }
 
-Task<bool> SaveLoader::Load() {
-    const std::optional<std::string> text = Writer().store().GetString(key_playerSaveData);
-    if (!text) {
-        engine::Log::Error("save data: the stored record could not be read; a new record replaces it");
-        co_return false;
+Task<SaveLoader::LoadResult> SaveLoader::Load() {
+    const engine::StoreRead read = Writer().store().Read(key_playerSaveData);
+    if (read.status == engine::StoreRead::Status::Missing) co_return LoadResult::NoRecord;
+    if (read.failed()) {
+        engine::Log::Error("save data: the stored record could not be read (" + read.error + ")");
+        co_return LoadResult::Failed;
     }
     std::string why;
-    std::optional<SaveData> data = SaveDataJson::FromText(*text, &why);
+    std::optional<SaveData> data = SaveDataJson::FromText(read.value, &why);
     if (!data) {
-        PreserveUnreadable(*text, why);
-        co_return false;
+        auto keep = PreserveUnreadable(read.value, std::move(why));
+        const bool kept = co_await keep;
+        co_return kept ? LoadResult::NoRecord : LoadResult::Failed;
     }
     lastSaveDate_atLoad = data->lastSaveDate;
     saveData_loaded = std::make_shared<SaveData>(std::move(*data));
     co_await engine::Delay(10, engine::TimeKind::Unscaled);
-    co_return true;
+    co_return LoadResult::Loaded;
 }
 
-void SaveLoader::PreserveUnreadable(const std::string& text, const std::string& why) {
-    engine::Log::Error("save data: the stored record cannot be read (" + why + "); it is kept under " +
-                       kUnreadableKey + " and a new record replaces it");
-    // Queued ahead of the new record's write, so it lands first.
-    Writer().Write(kUnreadableKey, text);
+Task<bool> SaveLoader::PreserveUnreadable(std::string text, std::string why) {
+    engine::KeyValueStore& kv = Writer().store();
+    // The first side key that is free; one that already holds this very text (a start that kept it and
+    // stopped before the new record landed) is kept as it is.
+    std::string key;
+    for (int n = 1;; ++n) {
+        key = n == 1 ? std::string(kUnreadableKey) : std::string(kUnreadableKey) + "_" + std::to_string(n);
+        const engine::StoreRead side = kv.Read(key);
+        if (side.failed()) {
+            engine::Log::Error("save data: the stored record cannot be read (" + why + ") and " + key +
+                               " could not be read (" + side.error + "); the record stays in place");
+            co_return false;
+        }
+        if (!side.found()) break;
+        if (side.value == text) {
+            engine::Log::Error("save data: the stored record cannot be read (" + why + "); it is already kept under " +
+                               key + " and a new record replaces it");
+            co_return true;
+        }
+    }
+    auto write = Writer().Write(key, text);
+    const bool written = co_await write;
+    const engine::StoreRead back = written ? kv.Read(key) : engine::StoreRead::Failed("not written");
+    if (!back.found() || back.value != text) {
+        engine::Log::Error("save data: the stored record cannot be read (" + why + ") and could not be kept under " +
+                           key + " (" + (back.failed() ? back.error : std::string("read back differs")) +
+                           "); the record stays in place");
+        co_return false;
+    }
+    engine::Log::Error("save data: the stored record cannot be read (" + why + "); it is kept under " + key +
+                       " and a new record replaces it");
+    co_return true;
 }
 
 Task<> SaveLoader::Save(std::shared_ptr<SaveData> data) {

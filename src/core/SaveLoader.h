@@ -14,11 +14,20 @@
 // Owns the live save record: loads it on the first frame (or creates and stores a new one), writes it
 // whole, one write at a time, and lets ordinary coin income write at most once per auto-save interval.
 // Lookups hand out the live entries; callers change them in place and then ask for a save.
+// A store that cannot be read at start-up is never taken for a missing record: the initial load logs it
+// and tries again (every kRetryFastMs for kRetryFastAttempts tries, then every kRetrySlowMs) and writes
+// nothing meanwhile.
 class SaveLoader : public engine::Manager<SaveLoader> {
 public:
     enum class state { InitialLoad = 0, Idling = 1, Doing = 2 };
 
+    // An unreadable stored record is kept under this key before a new record replaces it; a later one
+    // goes under the first free of kUnreadableKey + "_2", "_3", ...
     static constexpr const char* kUnreadableKey = "key_playerSaveData_unreadable";
+    // Waits of unscaled time between tries of an initial load that could not read the store.
+    static constexpr int kRetryFastMs = 250;
+    static constexpr int kRetryFastAttempts = 8;
+    static constexpr int kRetrySlowMs = 3000;
 
     // The live record; set on the first frame and replaced by the debug delete.
     std::shared_ptr<SaveData> saveData_loaded;
@@ -65,9 +74,14 @@ public:
 private:
     const std::string key_playerSaveData = "key_playerSaveData";
 
+    enum class LoadResult { Loaded, NoRecord, Failed };
+
     engine::Task<> SaveData_InitialLoad();
-    engine::Task<bool> Load();
-    void PreserveUnreadable(const std::string& text, const std::string& why);
+    // Reads the stored record. NoRecord: there is none, or it was unreadable and is now kept aside; Failed
+    // (logged): the store could not be read or the unreadable record could not be kept aside.
+    engine::Task<LoadResult> Load();
+    // Writes the unreadable text under a side key of its own and reads it back; true once it is there.
+    engine::Task<bool> PreserveUnreadable(std::string text, std::string why);
     // The save procedure, run as the loader's own routine so that it finishes even if the caller's
     // object goes away.
     engine::Task<> Save(std::shared_ptr<SaveData> data);

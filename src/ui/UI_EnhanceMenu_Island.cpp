@@ -17,6 +17,21 @@
 
 using engine::Task;
 
+// Holds the menu in Saving for one purchase or opening flow and puts it back to Idling when the flow ends,
+// however it ends: an error (a missing table row) or a routine dropped with its object included.
+class UI_EnhanceMenu_Island::FlowInProgress {
+public:
+    explicit FlowInProgress(UI_EnhanceMenu_Island& menu) : menu_(&menu) { menu.currentState_ = state::Saving; }
+    ~FlowInProgress() {
+        if (UI_EnhanceMenu_Island* menu = menu_.get()) menu->currentState_ = state::Idling;
+    }
+    FlowInProgress(const FlowInProgress&) = delete;
+    FlowInProgress& operator=(const FlowInProgress&) = delete;
+
+private:
+    engine::Ref<UI_EnhanceMenu_Island> menu_;
+};
+
 void UI_EnhanceMenu_Island::OpenAndSetType(EnhanceMenuType _setType) {
     selectEnhanceType_ = _setType;
     Open();
@@ -122,7 +137,7 @@ Task<> UI_EnhanceMenu_Island::Callback_LevelUp(EnhanceContentsType _type, std::i
     if (!generator && !island) co_return;
     const engine::Ref<UI_EnhanceContents_Island> row(_cont);
 
-    currentState_ = state::Saving;
+    const FlowInProgress flow(*this);
     wallet->Set_Coin_ForceSave(-_requiredCoin, 0.0f);
     auto raise = [](std::int32_t& level) { level = engine::SaturatingAdd<std::int32_t>(level, 1); };
     bool refreshed = false;
@@ -155,7 +170,6 @@ Task<> UI_EnhanceMenu_Island::Callback_LevelUp(EnhanceContentsType _type, std::i
         }
     }
     if (refreshed) row->EnhanceEffectPlay();
-    currentState_ = state::Idling;
 }
 
 Task<> UI_EnhanceMenu_Island::Callback_IslandOpen(int _islandIndex, std::int64_t _requiredCoin) {
@@ -168,7 +182,7 @@ Task<> UI_EnhanceMenu_Island::Callback_IslandOpen(int _islandIndex, std::int64_t
     IslandData* island = mode == EnhanceMenuType::Island ? selectIslandData : nullptr;
     if (!generator && !island) co_return;
 
-    currentState_ = state::Saving;
+    const FlowInProgress flow(*this);
     // Paid first: the opened record's save then carries the payment too.
     wallet->Set_Coin_ForceSave(-_requiredCoin, 0.0f);
     if (island) {
@@ -191,7 +205,6 @@ Task<> UI_EnhanceMenu_Island::Callback_IslandOpen(int _islandIndex, std::int64_t
     co_await engine::Delay(500);
     // The lamps of every island, the opened one included, take the phase of the day in force:
     //   DaytimeManager::Inst()->LightObjectCallBack();   (wired in with the day cycle)
-    currentState_ = state::Idling;
 }
 
 const engine::UiSprite* UI_EnhanceMenu_Island::Get_StageGimmickIcon(int _islandIndex) const {

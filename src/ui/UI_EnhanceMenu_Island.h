@@ -59,6 +59,8 @@ public:
     int shownIndex() const { return shownIndex_; }
 
 private:
+    class FlowInProgress;
+
     engine::Task<> ContentAllInit(int _index);
     void ContentsCoinCheck();
     // The menu is open and its body shows index `_index` of mode `_type`.

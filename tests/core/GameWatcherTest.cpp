@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
 
@@ -56,6 +57,16 @@ protected:
         ASSERT_EQ(wallet->coin(), coin);
     }
     std::size_t Writes() { return store->RecordWrites().size(); }
+    // The wallet and the opening cover on the screens, started on the stored record.
+    UI_OpenScreen* StartWithCover() {
+        UI_OpenScreen* cover = nullptr;
+        Start([&](engine::Scene& scene) {
+            wallet = &AddWallet(scene);
+            auto& screens = scene.CreateObject("UI_Manager").AddComponent<UI_Manager>();
+            cover = &BuildOpenScreen(engine::UiFactory::Canvas(scene, "Canvas").object(), &screens);
+        });
+        return cover;
+    }
 
     GameWatcher* wallet = nullptr;
     int events = 0;
@@ -205,12 +216,8 @@ TEST_F(GameWatcherTest, StartUpBringsUpThePlayFieldFromTheRecord) {
 
 TEST_F(GameWatcherTest, TheOpeningCoverStaysUpUntilASecondAfterTheLoadThenFades) {
     store->Seed("key_playerSaveData", Record(3, 0));
-    UI_OpenScreen* cover = nullptr;
-    StartIdle([&](engine::Scene& scene) {
-        wallet = &AddWallet(scene);
-        auto& screens = scene.CreateObject("UI_Manager").AddComponent<UI_Manager>();
-        cover = &BuildOpenScreen(engine::UiFactory::Canvas(scene, "Canvas").object(), &screens);
-    });
+    UI_OpenScreen* cover = StartWithCover();
+    ASSERT_GT(FramesUntil([&] { return Idling(); }), 0);
     auto* alpha = cover->object().GetComponent<engine::UiGroupAlpha>();
     constexpr float kSmall = 1.0f / 45.0f;
     Frames(40, kSmall);  // under a second of game time
@@ -220,6 +227,25 @@ TEST_F(GameWatcherTest, TheOpeningCoverStaysUpUntilASecondAfterTheLoadThenFades)
     EXPECT_LT(alpha->alpha(), 1.0f);  // fading
     Frames(60, kSmall);
     EXPECT_FALSE(cover->object().activeSelf());
+}
+
+TEST_F(GameWatcherTest, TheOpeningCoverStaysUpWhileTheStoreCannotBeRead) {
+    store->Seed("key_playerSaveData", Record(3, 0));
+    auto broken = std::make_shared<std::atomic<bool>>(true);
+    store->failRead = [broken](std::string_view, int) { return broken->load(); };
+    UI_OpenScreen* cover = StartWithCover();
+    auto* alpha = cover->object().GetComponent<engine::UiGroupAlpha>();
+    Frames(80);  // 10 s
+    EXPECT_EQ(loader->currentState(), SaveLoader::state::InitialLoad);
+    EXPECT_TRUE(cover->object().activeSelf());
+    EXPECT_FLOAT_EQ(alpha->alpha(), 1.0f);
+    EXPECT_EQ(wallet->coin(), 0);
+
+    *broken = false;
+    ASSERT_GT(FramesUntil([&] { return Idling(); }), 0);
+    Frames(30);
+    EXPECT_FALSE(cover->object().activeSelf());
+    EXPECT_EQ(wallet->coin(), 3);
 }
 
 TEST_F(GameWatcherTest, StartUpEndsAtAMissingManager) {

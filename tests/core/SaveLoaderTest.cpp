@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,8 @@ TEST_F(SaveLoaderTest, StoredRecordIsLiveInTheFirstFrameAndIdlesAfterTheHold) {
     }
 }
 
-TEST_F(SaveLoaderTest, UnreadableStoredValueIsKeptAsideAndReplaced) {
+// Each unreadable text is kept under a side key of its own: a later one never overwrites an earlier copy.
+TEST_F(SaveLoaderTest, UnreadableStoredValuesAreEachKeptAsideThenReplaced) {
     const std::string full = StoredRecord();
     const std::string cases[] = {
         full.substr(0, full.size() - 7),  // truncated
@@ -86,21 +88,131 @@ TEST_F(SaveLoaderTest, UnreadableStoredValueIsKeptAsideAndReplaced) {
         "\xff\xfe{\"coin\":1}",  // invalid UTF-8
         "not json at all",
     };
+    std::vector<std::string> sideKeys;
     for (const auto& stored : cases) {
         SCOPED_TRACE(stored);
+        const std::string side = sideKeys.empty() ? std::string(SaveLoader::kUnreadableKey)
+                                                  : SaveLoader::kUnreadableKey + ("_" + std::to_string(sideKeys.size() + 1));
+        sideKeys.push_back(side);
         store->Seed("key_playerSaveData", stored);
         LogCapture log;
         StartIdle();
         EXPECT_EQ(loader->saveData_loaded->coin, 0);
         EXPECT_EQ(store->Stored(), kFirstRun);
-        EXPECT_EQ(store->Stored(SaveLoader::kUnreadableKey), stored);
-        EXPECT_TRUE(log.Contains(SaveLoader::kUnreadableKey));
+        EXPECT_TRUE(log.Contains(side));
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
         // The side copy lands before the new record.
         const auto changes = store->Changes();
         ASSERT_GE(changes.size(), 2u);
-        EXPECT_EQ(changes[changes.size() - 2].key, SaveLoader::kUnreadableKey);
+        EXPECT_EQ(changes[changes.size() - 2].key, side);
         EXPECT_EQ(changes.back().key, "key_playerSaveData");
+        runtime.reset();
+    }
+    for (std::size_t i = 0; i < sideKeys.size(); ++i) EXPECT_EQ(store->Stored(sideKeys[i]), cases[i]) << sideKeys[i];
+}
+
+// A start that kept the text aside and stopped before the new record landed: the copy is there already.
+TEST_F(SaveLoaderTest, AnUnreadableTextKeptAsideBeforeIsNotCopiedAgain) {
+    store->Seed(SaveLoader::kUnreadableKey, "[]");
+    store->Seed("key_playerSaveData", "[]");
+    StartIdle();
+    EXPECT_EQ(store->Stored(), kFirstRun);
+    EXPECT_EQ(store->Stored(SaveLoader::kUnreadableKey), "[]");
+    EXPECT_EQ(store->Stored(std::string(SaveLoader::kUnreadableKey) + "_2"), "<none>");
+    ASSERT_EQ(store->Changes().size(), 1u);
+    EXPECT_EQ(store->Changes()[0].key, "key_playerSaveData");
+}
+
+// The store fails the first reads, then recovers: the loader waits, writing nothing, and then loads the
+// stored record as it is.
+TEST_F(SaveLoaderTest, FailedReadsAtStartUpAreTriedAgainAndTheStoredRecordComesThroughUntouched) {
+    const std::string stored = StoredRecord();
+    for (const int failures : {1, 3, SaveLoader::kRetryFastAttempts + 2}) {
+        SCOPED_TRACE(failures);
+        store->Seed("key_playerSaveData", stored);
+        store->failRead = [failures](std::string_view, int before) { return before < failures; };
+        LogCapture log;
+        Start();
+        int frames = 0;
+        while (store->Reads() <= failures) {
+            Frame();
+            ASSERT_LT(++frames, 200);
+            if (store->Reads() <= failures) {
+                EXPECT_EQ(loader->currentState(), State::InitialLoad);
+                EXPECT_EQ(loader->saveData_loaded, nullptr);
+            }
+        }
+        ASSERT_GT(FramesUntil([&] { return Idling(); }), 0);
+        EXPECT_EQ(loader->saveData_loaded->coin, 1234);
+        EXPECT_EQ(loader->saveData_loaded->lastSaveDate, Parse(stored).lastSaveDate);
+        EXPECT_TRUE(store->Changes().empty());
+        EXPECT_EQ(store->Stored(), stored);
+        EXPECT_EQ(store->Reads(), failures + 1);
+        EXPECT_GE(log.Count(LogLevel::Error), failures);
+        EXPECT_TRUE(log.Contains("disk I/O error (test)"));
+        runtime.reset();
+        store->failRead = nullptr;
+        store = std::make_shared<RecordingStore>(folder.File("store" + std::to_string(failures) + ".sqlite"), 0);
+    }
+}
+
+TEST_F(SaveLoaderTest, AStoreThatStaysUnreadableIsTriedAFewTimesASecondThenEveryFewSeconds) {
+    store->Seed("key_playerSaveData", StoredRecord());
+    store->failRead = [](std::string_view, int) { return true; };
+    LogCapture log;
+    Start();
+    const int fastFrames = static_cast<int>(SaveLoader::kRetryFastAttempts * SaveLoader::kRetryFastMs / 1000.0f / kFrame);
+    Frames(fastFrames);
+    EXPECT_GE(store->Reads(), SaveLoader::kRetryFastAttempts - 1);
+    EXPECT_LE(store->Reads(), SaveLoader::kRetryFastAttempts + 1);
+    const int atFastEnd = store->Reads();
+    Frames(static_cast<int>(4 * SaveLoader::kRetrySlowMs / 1000.0f / kFrame));
+    EXPECT_GE(store->Reads() - atFastEnd, 3);
+    EXPECT_LE(store->Reads() - atFastEnd, 5);
+    EXPECT_EQ(loader->currentState(), State::InitialLoad);
+    EXPECT_TRUE(store->Changes().empty());
+    EXPECT_EQ(Parse(store->Stored()).coin, 1234);
+    EXPECT_TRUE(log.Contains("trying again"));
+}
+
+// The side copy could not be made or checked: nothing replaces the record until it can.
+TEST_F(SaveLoaderTest, AnUnreadableRecordStaysInPlaceUntilItsSideCopyIsWrittenAndReadBack) {
+    const std::string side = SaveLoader::kUnreadableKey;
+    struct Case {
+        const char* name;
+        bool failProbe;     // every read of the side key fails
+        bool failWrite;     // the copy's write fails
+        bool failReadBack;  // every read of the side key after the first (the probe) fails
+    };
+    const Case cases[] = {
+        {"side key unreadable", true, false, false},
+        {"copy not written", false, true, false},
+        {"copy not read back", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store = std::make_shared<RecordingStore>(folder.File(std::string(c.name) + ".sqlite"), 0);
+        store->Seed("key_playerSaveData", "not json at all");
+        auto broken = std::make_shared<std::atomic<bool>>(true);
+        auto sideReads = std::make_shared<std::atomic<int>>(0);
+        store->failRead = [=](std::string_view key, int) {
+            if (key != side || !*broken) return false;
+            const int n = (*sideReads)++;
+            return n == 0 ? c.failProbe : c.failProbe || c.failReadBack;  // the first probe, then any later read
+        };
+        store->failWrite = [=](std::string_view key, int) { return c.failWrite && *broken && key == side; };
+        LogCapture log;
+        Start();
+        Frames(40);
+        EXPECT_EQ(loader->currentState(), State::InitialLoad);
+        EXPECT_EQ(store->Stored(), "not json at all");
+        EXPECT_TRUE(store->RecordWrites().empty());
+        EXPECT_TRUE(log.Contains("the record stays in place"));
+
+        *broken = false;
+        ASSERT_GT(FramesUntil([&] { return Idling(); }, 100), 0);
+        EXPECT_EQ(store->Stored(side), "not json at all");
+        EXPECT_EQ(store->Stored(), kFirstRun);
         runtime.reset();
     }
 }

@@ -18,7 +18,7 @@
 #include "engine/store/StoreWriter.h"
 #include "engine/store/TestFolder.h"
 
-// A SQLite store that also records every change asked of it.
+// A SQLite store that also records every change asked of it, and fails the reads and writes a test chooses.
 class RecordingStore final : public engine::KeyValueStore {
 public:
     struct Change {
@@ -30,10 +30,32 @@ public:
 
     RecordingStore(const std::string& path, int busyTimeoutMs) : inner_(path, busyTimeoutMs) {}
 
-    bool HasKey(std::string_view key) override { return inner_.HasKey(key); }
-    std::optional<std::string> GetString(std::string_view key) override { return inner_.GetString(key); }
+    // Chooses the reads and writes that fail (as a busy or broken store would): called with the key and
+    // the number of reads (or writes) before this one, on whichever thread reads or writes.
+    using FailWhen = std::function<bool(std::string_view key, int before)>;
+    FailWhen failRead;
+    FailWhen failWrite;
+
+    engine::StoreRead Read(std::string_view key) override {
+        int before;
+        {
+            std::lock_guard lock(mutex_);
+            before = reads_++;
+        }
+        if (failRead && failRead(key, before)) return engine::StoreRead::Failed("disk I/O error (test)");
+        return inner_.Read(key);
+    }
+    int Reads() {
+        std::lock_guard lock(mutex_);
+        return reads_;
+    }
     bool SetString(std::string_view key, std::string_view value) override {
-        const bool ok = inner_.SetString(key, value);
+        int before;
+        {
+            std::lock_guard lock(mutex_);
+            before = writes_++;
+        }
+        const bool ok = !(failWrite && failWrite(key, before)) && inner_.SetString(key, value);
         std::lock_guard lock(mutex_);
         changes_.push_back({std::string(key), std::string(value), false, ok});
         return ok;
@@ -56,7 +78,9 @@ public:
             if (c.key == "key_playerSaveData" && !c.isDelete && c.ok) out.push_back(c.value);
         return out;
     }
-    std::string Stored(const char* key = "key_playerSaveData") { return inner_.GetString(key).value_or("<none>"); }
+    std::string Stored(std::string_view key = "key_playerSaveData") {
+        return inner_.Read(key).Value().value_or("<none>");
+    }
     // Puts a value in place before the scene starts (not recorded).
     void Seed(const std::string& key, const std::string& value) { ASSERT_TRUE(inner_.SetString(key, value)); }
 
@@ -64,6 +88,8 @@ private:
     engine::SqliteStore inner_;
     std::mutex mutex_;
     std::vector<Change> changes_;
+    int reads_ = 0;
+    int writes_ = 0;
 };
 
 class SaveTestScene : public ::testing::Test {

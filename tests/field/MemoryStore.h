@@ -12,15 +12,11 @@ namespace fieldkit {
 
 class MemoryStore final : public engine::KeyValueStore {
 public:
-    bool HasKey(std::string_view key) override {
-        std::lock_guard lock(mutex_);
-        return values_.count(std::string(key)) > 0;
-    }
-    std::optional<std::string> GetString(std::string_view key) override {
+    engine::StoreRead Read(std::string_view key) override {
         std::lock_guard lock(mutex_);
         auto it = values_.find(std::string(key));
-        if (it == values_.end()) return std::nullopt;
-        return it->second;
+        if (it == values_.end()) return engine::StoreRead::Missing();
+        return engine::StoreRead::Found(it->second);
     }
     bool SetString(std::string_view key, std::string_view value) override {
         std::lock_guard lock(mutex_);

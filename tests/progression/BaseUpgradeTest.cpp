@@ -83,7 +83,7 @@ TEST_F(BaseUpgradeTest, FirstRunCreatesAndSavesEveryRecordAtLevelZeroAndAppliesI
     }
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 7, 4, 5}));
     // Each created record was written before its row was applied: the stored text holds all six.
-    const auto stored = SaveDataJson::FromText(*store->GetString("key_playerSaveData"));
+    const auto stored = SaveDataJson::FromText(store->Read("key_playerSaveData").value);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->levelData_baseUpgrade.size(), 6u);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "EnhanceTestScene.h"
+#include "engine/log/Log.h"
 
 using enhancetest::EnhanceScene;
 using enhancetest::RecordWith;
@@ -240,8 +241,13 @@ TEST_F(EnhancePurchaseTest, AnOpeningSetsEveryLevelToOneAndShowsTheRowsWithoutAT
         EXPECT_EQ(ShownRows(), c.rows);
         EXPECT_FALSE(Locked()->object().activeSelf());
         EXPECT_EQ(menu->currentState(), UI_EnhanceMenu_Island::state::Saving);
-        EXPECT_FALSE(TapBuy(c.rows.front()) && menu->currentState() == UI_EnhanceMenu_Island::state::Idling);
+        // A buy tapped meanwhile is refused: once the opening has finished, the opened record is still at
+        // level 1 everywhere and only the opening was paid.
+        TapBuy(c.rows.front());
         UntilIdle();
+        Frames(30);
+        EXPECT_EQ(LevelSum(Live(loader), c.mode, 2), static_cast<std::int32_t>(c.rows.size()));
+        EXPECT_EQ(wallet->coin(), 1000);
         const SaveData d = store->Stored();
         EXPECT_TRUE(IsOpen(d, c.mode, 2));
         EXPECT_EQ(LevelSum(d, c.mode, 2), static_cast<std::int32_t>(c.rows.size()));
@@ -283,6 +289,59 @@ TEST_F(EnhancePurchaseTest, NoWriteEverHoldsAnOpeningThatWasNotPaid) {
             EXPECT_EQ(generatorObjects[1]->currentState(), BallGenerator::state::Generating);
         else
             EXPECT_TRUE(islandObjects[1].gates[0]->currentActiveState);
+        Reset();
+    }
+}
+
+// A flow that meets an error (its table row is gone) still ends with the menu taking taps again.
+TEST_F(EnhancePurchaseTest, AFlowThatHitsAnErrorLeavesTheMenuIdling) {
+    struct Case {
+        const char* name;
+        EnhanceMenuType mode;
+        int tab;
+        std::function<bool(EnhancePurchaseTest&)> tap;
+        std::function<void(SO_WorldParameter&)> dropRows;
+    };
+    const Case cases[] = {
+        {"level-up, generator row gone", EnhanceMenuType::Generator, 1, [](auto& t) { return t.TapBuy(Kind::BallValue); },
+         [](SO_WorldParameter& w) { w.parameter_balls.clear(); }},
+        {"level-up, gate row gone", EnhanceMenuType::Island, 1, [](auto& t) { return t.TapBuy(Kind::Gate); },
+         [](SO_WorldParameter& w) { w.parameter_gates.clear(); }},
+        {"opening, generator row gone", EnhanceMenuType::Generator, 2, [](auto& t) { return t.TapOpen(); },
+         [](SO_WorldParameter& w) { w.parameter_balls.clear(); }},
+        {"opening, island rows gone", EnhanceMenuType::Island, 2, [](auto& t) { return t.TapOpen(); },
+         [](SO_WorldParameter& w) {
+             w.parameter_gates.clear();
+             w.parameter_stages.clear();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(RecordWith(kCoins, {{1, true, 1, 1, 1}}, {{1, true, 1, 1, 1, 1}}));
+        menu->OpenAndSetType(c.mode);
+        if (c.tab != 1) ChooseTab(c.tab);
+        Frame();
+        const SO_WorldParameter tables = *db->mSO_WorldParameter;
+        c.dropRows(*db->mSO_WorldParameter);
+        engine::LogCapture log;
+        ASSERT_TRUE(c.tap(*this));
+        UntilIdle();
+        Frames(30);
+        EXPECT_EQ(menu->currentState(), UI_EnhanceMenu_Island::state::Idling);
+        EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
+
+        // The rows come back: the menu buys again.
+        *db->mSO_WorldParameter = tables;
+        const std::int64_t coins = wallet->coin();
+        menu->OpenAndSetType(c.mode);
+        ChooseTab(1);
+        Frame();
+        const Kind kind = c.mode == EnhanceMenuType::Generator ? Kind::BallValue : Kind::Gate;
+        const std::int32_t level = LevelOf(Live(loader), kind, 1);
+        ASSERT_TRUE(TapBuy(kind));
+        UntilIdle();
+        EXPECT_EQ(LevelOf(Live(loader), kind, 1), level + 1);
+        EXPECT_LT(wallet->coin(), coins);
         Reset();
     }
 }

@@ -58,15 +58,11 @@ namespace enhancetest {
 // An in-memory store that keeps every text written under the record's key, in order.
 class RecordStore final : public engine::KeyValueStore {
 public:
-    bool HasKey(std::string_view key) override {
-        std::lock_guard lock(mutex_);
-        return values_.count(std::string(key)) > 0;
-    }
-    std::optional<std::string> GetString(std::string_view key) override {
+    engine::StoreRead Read(std::string_view key) override {
         std::lock_guard lock(mutex_);
         auto it = values_.find(std::string(key));
-        if (it == values_.end()) return std::nullopt;
-        return it->second;
+        if (it == values_.end()) return engine::StoreRead::Missing();
+        return engine::StoreRead::Found(it->second);
     }
     bool SetString(std::string_view key, std::string_view value) override {
         std::lock_guard lock(mutex_);
@@ -85,7 +81,7 @@ public:
     }
     // The stored record, read back.
     SaveData Stored() {
-        const auto text = GetString("key_playerSaveData");
+        const auto text = Read("key_playerSaveData").Value();
         EXPECT_TRUE(text.has_value());
         auto data = SaveDataJson::FromText(text.value_or(""));
         EXPECT_TRUE(data.has_value());

@@ -1,7 +1,7 @@
 #pragma once
-#include <optional>
-#include <string>
 #include <string_view>
+
+#include "engine/store/StoreRead.h"
 
 namespace engine {
 
@@ -10,10 +10,11 @@ class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
 
-    virtual bool HasKey(std::string_view key) = 0;
-    // The value under the key; nullopt when there is none or the read failed (logged).
-    virtual std::optional<std::string> GetString(std::string_view key) = 0;
-    // Replaces the value under the key, whole or not at all. False (logged) when the write failed.
+    // The value under the key, Missing when there is none, Failed (logged) when the store could not be
+    // read: callers must not take a failed read for a missing value.
+    virtual StoreRead Read(std::string_view key) = 0;
+    // Replaces the value under the key, whole or not at all. True once it has landed; false (logged) when
+    // the write failed, and the old value, if any, is still in place.
     virtual bool SetString(std::string_view key, std::string_view value) = 0;
     // False (logged) when the delete failed; deleting a missing key succeeds.
     virtual bool DeleteKey(std::string_view key) = 0;

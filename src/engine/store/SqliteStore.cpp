@@ -71,61 +71,52 @@ bool SqliteStore::Exec(const char* sql) {
     return false;
 }
 
-void SqliteStore::LogFailure(const char* what, std::string_view key) const {
-    Log::Error("store: " + std::string(what) + " of key " + std::string(key) + " failed in " + path_ + ": " +
-               (db_ ? sqlite3_errmsg(db_) : "store not open"));
+std::string SqliteStore::Failure(const char* what, std::string_view key, int rc) const {
+    std::string reason = db_ ? sqlite3_errmsg(db_) : "store not open";
+    if (db_ && rc != SQLITE_OK && rc != SQLITE_ERROR) reason += std::string(" (") + sqlite3_errstr(rc) + ")";
+    const std::string message = std::string(what) + " of key " + std::string(key) + " failed in " + path_ + ": " + reason;
+    Log::Error("store: " + message);
+    return message;
 }
 
-bool SqliteStore::HasKey(std::string_view key) {
+StoreRead SqliteStore::Read(std::string_view key) {
     std::lock_guard lock(mutex_);
-    if (!db_) return false;
+    if (!db_) return StoreRead::Failed(Failure("read", key, SQLITE_OK));
     Statement st(db_, kSelect);
-    if (!st.Ok() || !st.BindText(1, key)) {
-        LogFailure("lookup", key);
-        return false;
-    }
+    if (!st.Ok()) return StoreRead::Failed(Failure("read", key, sqlite3_errcode(db_)));
+    if (!st.BindText(1, key)) return StoreRead::Failed(Failure("read", key, sqlite3_errcode(db_)));
     const int rc = sqlite3_step(st.get());
-    if (rc == SQLITE_ROW) return true;
-    if (rc != SQLITE_DONE) LogFailure("lookup", key);
-    return false;
-}
-
-std::optional<std::string> SqliteStore::GetString(std::string_view key) {
-    std::lock_guard lock(mutex_);
-    if (!db_) return std::nullopt;
-    Statement st(db_, kSelect);
-    if (!st.Ok() || !st.BindText(1, key)) {
-        LogFailure("read", key);
-        return std::nullopt;
-    }
-    const int rc = sqlite3_step(st.get());
-    if (rc == SQLITE_ROW) {
-        const void* data = sqlite3_column_blob(st.get(), 0);
-        const int size = sqlite3_column_bytes(st.get(), 0);
-        return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)) : std::string();
-    }
-    if (rc != SQLITE_DONE) LogFailure("read", key);
-    return std::nullopt;
+    if (rc == SQLITE_DONE) return StoreRead::Missing();
+    if (rc != SQLITE_ROW) return StoreRead::Failed(Failure("read", key, rc));
+    const void* data = sqlite3_column_blob(st.get(), 0);
+    const int size = sqlite3_column_bytes(st.get(), 0);
+    // A null pointer is an empty value, unless SQLite ran out of memory making it.
+    if (!data && (size > 0 || sqlite3_errcode(db_) == SQLITE_NOMEM))
+        return StoreRead::Failed(Failure("read", key, SQLITE_NOMEM));
+    return StoreRead::Found(data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)) : std::string());
 }
 
 bool SqliteStore::RunInTransaction(const char* what, const char* sql, std::string_view key,
                                    const std::string_view* value) {
     if (!db_) {
-        LogFailure(what, key);
+        Failure(what, key, SQLITE_OK);
         return false;
     }
-    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (ok) {
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
         Statement st(db_, sql);
-        ok = st.Ok() && st.BindText(1, key) && (!value || st.BindBlob(2, *value)) &&
-             sqlite3_step(st.get()) == SQLITE_DONE;
+        if (!st.Ok() || !st.BindText(1, key) || (value && !st.BindBlob(2, *value)))
+            rc = sqlite3_errcode(db_) == SQLITE_OK ? SQLITE_ERROR : sqlite3_errcode(db_);
+        else if (const int step = sqlite3_step(st.get()); step != SQLITE_DONE)
+            rc = step;
     }
-    if (ok) ok = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!ok) {
-        LogFailure(what, key);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Failure(what, key, rc);
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
     }
-    return ok;
+    return true;
 }
 
 bool SqliteStore::SetString(std::string_view key, std::string_view value) {

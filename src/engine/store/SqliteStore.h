@@ -21,15 +21,15 @@ public:
     bool IsOpen() const { return db_ != nullptr; }
     const std::string& Path() const { return path_; }
 
-    bool HasKey(std::string_view key) override;
-    std::optional<std::string> GetString(std::string_view key) override;
+    StoreRead Read(std::string_view key) override;
     bool SetString(std::string_view key, std::string_view value) override;
     bool DeleteKey(std::string_view key) override;
 
 private:
     bool Exec(const char* sql);
     bool RunInTransaction(const char* what, const char* sql, std::string_view key, const std::string_view* value);
-    void LogFailure(const char* what, std::string_view key) const;
+    // Logs a failed operation and gives the message; `rc` is SQLite's result code (SQLITE_OK: none).
+    std::string Failure(const char* what, std::string_view key, int rc) const;
 
     std::string path_;
     sqlite3* db_ = nullptr;

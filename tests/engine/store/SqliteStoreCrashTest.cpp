@@ -117,7 +117,7 @@ TEST(SqliteStoreCrash, KilledWriterLeavesOneWholeRecord) {
 
         engine::SqliteStore store(path);
         ASSERT_TRUE(store.IsOpen());
-        const auto text = store.GetString(kKey);
+        const auto text = store.Read(kKey).Value();
         ASSERT_TRUE(text.has_value()) << "record gone after kill " << kills;
         const std::int64_t found = ParseRecord(*text);
         ASSERT_GE(found, 0) << "torn record after kill " << kills << ", " << text->size() << " bytes";

@@ -12,6 +12,7 @@
 using engine::LogCapture;
 using engine::LogLevel;
 using engine::SqliteStore;
+using engine::StoreRead;
 
 namespace {
 
@@ -26,6 +27,20 @@ std::string Pragma(const std::string& path, const char* sql) {
     sqlite3_close(db);
     return out;
 }
+
+// A store with one value in a temporary file, and a second connection to the file that has run `sql`.
+struct StoreAndOther {
+    explicit StoreAndOther(const char* sql) : store(folder.File("kv.sqlite"), /*busyTimeoutMs=*/0) {
+        EXPECT_TRUE(store.SetString("k", "kept"));
+        EXPECT_EQ(sqlite3_open(folder.File("kv.sqlite").c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    }
+    ~StoreAndOther() { sqlite3_close(other); }
+
+    TestFolder folder;
+    SqliteStore store;
+    sqlite3* other = nullptr;
+};
 
 }  // namespace
 
@@ -47,12 +62,11 @@ TEST(SqliteStore, ValuesRoundTripByteForByte) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(store.HasKey(c.name));
+        EXPECT_EQ(store.Read(c.name).status, StoreRead::Status::Missing);
         EXPECT_TRUE(store.SetString(c.name, c.value));
-        EXPECT_TRUE(store.HasKey(c.name));
-        auto read = store.GetString(c.name);
-        ASSERT_TRUE(read.has_value());
-        EXPECT_EQ(*read, c.value);
+        const StoreRead read = store.Read(c.name);
+        ASSERT_EQ(read.status, StoreRead::Status::Found);
+        EXPECT_EQ(read.value, c.value);
     }
 }
 
@@ -66,24 +80,18 @@ TEST(SqliteStore, OverwriteDeleteAndReopen) {
         EXPECT_TRUE(store.SetString("gone", "x"));
         EXPECT_TRUE(store.DeleteKey("gone"));
         EXPECT_TRUE(store.DeleteKey("never there"));
-        EXPECT_FALSE(store.GetString("gone").has_value());
+        EXPECT_EQ(store.Read("gone").status, StoreRead::Status::Missing);
     }
     SqliteStore reopened(path);
-    EXPECT_EQ(reopened.GetString("k").value_or(""), "second");
-    EXPECT_FALSE(reopened.HasKey("gone"));
+    EXPECT_EQ(reopened.Read("k").Value().value_or(""), "second");
+    EXPECT_EQ(reopened.Read("gone").status, StoreRead::Status::Missing);
     EXPECT_EQ(Pragma(path, "PRAGMA journal_mode"), "wal");
     EXPECT_EQ(Pragma(path, "SELECT count(*) FROM sqlite_master WHERE type = 'table'"), "1");
 }
 
 TEST(SqliteStore, WriteFailsWhileAnotherWriterHoldsTheFile) {
-    TestFolder folder;
-    const std::string path = folder.File("kv.sqlite");
-    SqliteStore store(path, /*busyTimeoutMs=*/0);
-    ASSERT_TRUE(store.SetString("k", "kept"));
-
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    StoreAndOther files("BEGIN EXCLUSIVE");
+    SqliteStore& store = files.store;
     {
         LogCapture log;
         EXPECT_FALSE(store.SetString("k", "lost"));
@@ -91,12 +99,26 @@ TEST(SqliteStore, WriteFailsWhileAnotherWriterHoldsTheFile) {
         EXPECT_EQ(log.Count(LogLevel::Error), 2);
         EXPECT_TRUE(log.Contains("write of key k failed"));
     }
-    EXPECT_EQ(store.GetString("k").value_or(""), "kept");  // readers are not blocked in WAL mode
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    EXPECT_EQ(store.Read("k").Value().value_or(""), "kept");  // readers are not blocked in WAL mode
+    sqlite3_exec(files.other, "ROLLBACK", nullptr, nullptr, nullptr);
 
     EXPECT_TRUE(store.SetString("k", "after"));
-    EXPECT_EQ(store.GetString("k").value_or(""), "after");
+    EXPECT_EQ(store.Read("k").Value().value_or(""), "after");
+}
+
+// A read the store could not make (here a failed statement) is a failure with its reason, never "no value".
+TEST(SqliteStore, ReadsThatFailAreFailuresNotMissingValues) {
+    StoreAndOther files("DROP TABLE kv");
+    SqliteStore& store = files.store;
+    LogCapture log;
+    for (const char* key : {"k", "never there"}) {
+        SCOPED_TRACE(key);
+        const StoreRead read = store.Read(key);
+        EXPECT_EQ(read.status, StoreRead::Status::Failed);
+        EXPECT_FALSE(read.Value().has_value());
+        EXPECT_NE(read.error.find("no such table"), std::string::npos) << read.error;
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
 
 TEST(SqliteStore, UnopenableFileFailsEveryOperationWithALogLine) {
@@ -104,8 +126,7 @@ TEST(SqliteStore, UnopenableFileFailsEveryOperationWithALogLine) {
     LogCapture log;
     SqliteStore store(folder.File("no/such/folder/kv.sqlite"));
     EXPECT_FALSE(store.IsOpen());
-    EXPECT_FALSE(store.HasKey("k"));
-    EXPECT_FALSE(store.GetString("k").has_value());
+    EXPECT_EQ(store.Read("k").status, StoreRead::Status::Failed);
     EXPECT_FALSE(store.SetString("k", "v"));
     EXPECT_FALSE(store.DeleteKey("k"));
     EXPECT_GE(log.Count(LogLevel::Error), 3);

@@ -22,8 +22,7 @@ namespace {
 class SlowRecordingStore final : public KeyValueStore {
 public:
     explicit SlowRecordingStore(const std::string& path) : inner_(path) {}
-    bool HasKey(std::string_view key) override { return inner_.HasKey(key); }
-    std::optional<std::string> GetString(std::string_view key) override { return inner_.GetString(key); }
+    StoreRead Read(std::string_view key) override { return inner_.Read(key); }
     bool SetString(std::string_view key, std::string_view value) override {
         Pause();
         Record(std::string(value));
@@ -81,7 +80,7 @@ TEST(StoreWriter, WritesLandInTheOrderAskedAndResumeOnALaterFrame) {
         ASSERT_TRUE(t.IsCompleted());
         EXPECT_TRUE(t.Result());
     }
-    EXPECT_EQ(store->GetString("k").value_or("<none>"), "v39");
+    EXPECT_EQ(store->Read("k").Value().value_or("<none>"), "v39");
 }
 
 TEST(StoreWriter, FailedWriteResumesWithFalse) {
