@@ -6,8 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "ads/Admob_Banner.h"
+#include "ads/Admob_Initialize.h"
 #include "ads/Admob_Interstitial.h"
 #include "ads/Admob_Reward.h"
+#include "ads/TenjinManager.h"
 #include "core/GameSetting.h"
 #include "core/GameWatcher.h"
 #include "core/SaveLoader.h"
@@ -233,6 +236,10 @@ void BuildMainScene(engine::Scene& scene) {
     // runs in the same frame, and a grant restarts a cooldown already counted in that frame.
     managers.AddComponent<Admob_Interstitial>().duration = T::kInterstitialSeconds;
     managers.AddComponent<Admob_Reward>();
+    // The ads service's start-up, the bottom banner and the attribution connects (keys: their settings).
+    managers.AddComponent<Admob_Initialize>();
+    managers.AddComponent<Admob_Banner>();
+    managers.AddComponent<TenjinManager>();
 
     Field f = BuildField(scene, db);
 
