@@ -1,6 +1,8 @@
 #include "masterdata/DataBase.h"
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -28,6 +30,16 @@ std::vector<Row> ReadTable(const std::filesystem::path& folder, const char* name
     } catch (const CsvError& e) {
         throw CsvError(path.filename().string() + ": " + e.what());
     }
+}
+
+// The id of the art or sound bound to a row: `base` + the row's index. An id beyond the 32-bit range is a
+// data error of that row.
+int BoundId(int base, std::int64_t index, const char* file) {
+    const std::int64_t id = std::int64_t{base} + index;
+    if (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max())
+        throw MasterDataError(std::string(file) + ".csv: the row with index " + std::to_string(index) +
+                              " gives an id beyond the 32-bit range");
+    return static_cast<int>(id);
 }
 
 // Unreserved characters stay; every other byte becomes %XX.
@@ -70,7 +82,8 @@ void DataBase::LoadFolder(const std::filesystem::path& folder) {
     world.parameter_GateCounts = ReadTable<Parameter_GateCount>(folder, "Parameter_GateCount");
     world.parameter_Spikes = ReadTable<Parameter_Spike>(folder, "Parameter_Spike");
     for (Parameter_IslandOpen& row : world.parameter_IslandOpens)
-        row.icon.id = (row.type == EnhanceMenuType::Island ? kIslandIconBase : kGeneratorIconBase) + row.index;
+        row.icon.id = BoundId(row.type == EnhanceMenuType::Island ? kIslandIconBase : kGeneratorIconBase, row.index,
+                              "Parameter_IslandOpen");
 
     SO_BaseUpgrade baseUpgrade;
     baseUpgrade.baseUpgradeDatas = ReadTable<BaseUpgradeData>(folder, "BaseUpgrade");
@@ -78,12 +91,12 @@ void DataBase::LoadFolder(const std::filesystem::path& folder) {
 
     SO_DesignShopData designs;
     designs.ShopDatas_Ball = ReadTable<DesignShopData>(folder, "DesignShopData");
-    for (DesignShopData& row : designs.ShopDatas_Ball) row.icon.id = kDesignIconBase + row.Index;
+    for (DesignShopData& row : designs.ShopDatas_Ball) row.icon.id = BoundId(kDesignIconBase, row.Index, "DesignShopData");
 
     SO_SoundData sounds;
     sounds.SoundData_BGM = ReadTable<SO_SoundElement>(folder, "SoundData_BGM");
     sounds.SoundData_SE = ReadTable<SO_SoundElement>(folder, "SoundData_SE");
-    for (SO_SoundElement& row : sounds.SoundData_BGM) row.clip.id = kMusicClipBase + row.index;
+    for (SO_SoundElement& row : sounds.SoundData_BGM) row.clip.id = BoundId(kMusicClipBase, row.index, "SoundData_BGM");
     for (SO_SoundElement& row : sounds.SoundData_SE) row.clip.id = row.index;
 
     SO_MaterialData materials;

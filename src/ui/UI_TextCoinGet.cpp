@@ -8,6 +8,7 @@ void UI_TextCoinGet::SetText(const std::string& _setText, glm::vec4 _setColor) {
     const float x = engine::Random::Range(-posiRange, posiRange);
     const float y = engine::Random::Range(-posiRange, posiRange);
     tmp_getCoin->transform().SetLocalPosition(glm::vec3(x, y, 0.0f));
+    riseFrom_ = y;
     tmp_getCoin->SetText("<size=75%>$</size>" + _setText);
     tmp_getCoin->SetColor(_setColor);
     if (!seq.IsActive()) BuildSequence();
@@ -19,14 +20,16 @@ void UI_TextCoinGet::BuildSequence() {
     engine::Ref<engine::UiText> text = tmp_getCoin;
     engine::Ref<UI_TextCoinGet> self(this);
     seq = engine::Tweens::NewSequence();
-    seq.Append(engine::Tweens::To<float>([text] { return text ? text->transform().localPosition().y : 0.0f; },
-                                         [text](float y) {
-                                             if (!text) return;
+    // The rise runs over its own 0..1 progress from the y drawn at each use: a restart writes back the
+    // progress captured at the first use (0), not that use's height.
+    seq.Append(engine::Tweens::To<float>([] { return 0.0f; },
+                                         [text, self](float t) {
+                                             if (!text || !self) return;
                                              glm::vec3 p = text->transform().localPosition();
-                                             p.y = y;
+                                             p.y = self->riseFrom_ + (kRiseTo - self->riseFrom_) * t;
                                              text->transform().SetLocalPosition(p);
                                          },
-                                         50.0f, 0.75f)
+                                         1.0f, 0.75f)
                    .SetEase(engine::Ease::OutSine));
     seq.Join(engine::Tweens::To<float>([text] { return text ? text->alpha() : 0.0f; },
                                        [text](float a) {

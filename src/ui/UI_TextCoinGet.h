@@ -24,5 +24,9 @@ public:
     void Return() override;
 
 private:
+    static constexpr float kRiseTo = 50.0f;  // the text's local y at the end of the rise
+
     void BuildSequence();
+
+    float riseFrom_ = 0.0f;  // the y drawn at this use
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/log/Log.h"
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiText.h"
@@ -50,18 +52,29 @@ TEST_F(CoinTextTest, RisesStaysOpaqueThenFadesAndReturns) {
     EXPECT_EQ(text->alpha(), 1.0f);
 }
 
-TEST_F(CoinTextTest, ReusedAtOnceStartsOpaqueNearTheCentre) {
+// Each use starts at a newly drawn spot, in y as well as x, and rises from there.
+TEST_F(CoinTextTest, EachReuseStartsOpaqueAtANewSpotNearTheCentre) {
+    std::set<float> xs, ys;
     for (int use = 0; use < 5; ++use) {
         SCOPED_TRACE(use);
         coin->SetText("1", glm::vec4(1.0f));
+        const glm::vec3 drawn = text->transform().localPosition();
         Step(0.0f);
         const glm::vec3 p = text->transform().localPosition();
+        EXPECT_EQ(p, drawn);
         EXPECT_LE(std::abs(p.x), 20.0f);
         EXPECT_LE(std::abs(p.y), 20.0f);
         EXPECT_EQ(text->alpha(), 1.0f);
-        Step(0.1f, 8);
+        xs.insert(p.x);
+        ys.insert(p.y);
+        Step(0.3f);
+        EXPECT_GT(Y(), p.y);
+        EXPECT_LT(Y(), 50.0f);
+        Step(0.1f, 5);
         EXPECT_FALSE(coin->object().activeSelf());
     }
+    EXPECT_EQ(xs.size(), 5u);
+    EXPECT_EQ(ys.size(), 5u);
 }
 
 class GetCoinManagerTest : public UiSceneFixture {
