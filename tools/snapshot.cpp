@@ -31,7 +31,11 @@
 #include "field/CameraManager.h"
 #include "field/IslandManager.h"
 #include "scene/DevTools.h"
+#include "ui/UI_BaseUpgradeManager.h"
 #include "ui/UI_EnhanceMenu_Island.h"
+#include "ui/UI_Header.h"
+#include "ui/UI_ShopManager_BallDesign.h"
+#include "ui/UI_ShopTabManager.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
@@ -65,6 +69,19 @@ bool OpenEnhanceMenu(EnhanceMenuType mode) {
     if (!menu) return false;
     menu->OpenAndSetType(mode);
     menu->seq_open.Kill(true);
+    return true;
+}
+
+// The header's base-upgrade or shop button, the opening animations run to their end.
+bool OpenFromHeader(void (UI_Header::*button)()) {
+    UI_Manager* ui = UI_Manager::Inst();
+    UI_Header* header = ui ? ui->mUI_Header.get() : nullptr;
+    if (!header) return false;
+    (header->*button)();
+    UI_PopUpBase* popups[] = {ui->mUI_BaseUpgradeManager.get(), ui->mUI_ShopTabManager.get(),
+                              ui->mUI_ShopManager_BallDesign.get()};
+    for (UI_PopUpBase* popup : popups)
+        if (popup && popup->object().activeSelf()) popup->seq_open.Kill(true);
     return true;
 }
 
@@ -103,6 +120,8 @@ const std::map<std::string, ScreenOpening>& Screens() {
         std::map<std::string, ScreenOpening> s = {
             {"enhance-generator", {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Generator); }, 0.0}},
             {"enhance-island", {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Island); }, 0.0}},
+            {"base-upgrade", {[](engine::Scene&) { return OpenFromHeader(&UI_Header::ClickCallBack_BaseUPgradeActivate); }, 0.0}},
+            {"shop", {[](engine::Scene&) { return OpenFromHeader(&UI_Header::ClickCallBack_ShopMenuActivate); }, 0.0}},
         };
         s["promo"] = {[](engine::Scene&) { return PressFinger(); }, 0.5, {.promoFinger = true}};
         for (int n = 1; n <= 5; ++n)

@@ -8,6 +8,9 @@
 #include "engine/task/TaskScheduler.h"
 #include "engine/time/Time.h"
 
+#include <stdexcept>
+#include <string>
+
 using engine::Task;
 
 namespace {
@@ -30,6 +33,13 @@ auto* FindFirst(List& list, Pred pred) {
     for (auto& e : list)
         if (pred(e)) return &e;
     return static_cast<typename List::value_type*>(nullptr);
+}
+
+// A save of an entry that the lookups never created: an error for the routine that asked, not a quiet success.
+[[noreturn]] void MissingRecord(const char* kind, std::int32_t index) {
+    const std::string text = "save data: no " + std::string(kind) + " record " + std::to_string(index) + " to save";
+    engine::Log::Error(text);
+    throw std::runtime_error(text);
 }
 
 }  // namespace
@@ -230,10 +240,10 @@ Task<std::reference_wrapper<S_BaseUpgrade>> SaveLoader::Get_BaseUpgradeData(std:
 
 Task<> SaveLoader::Save_BaseUpgradeData(std::int32_t _index, std::int32_t _level) {
     auto data = saveData_loaded;
-    if (auto* e = FindFirst(data->levelData_baseUpgrade, [&](const S_BaseUpgrade& d) { return d.index == _index; })) {
-        e->level = _level;
-        co_await Save(data);
-    }
+    auto* e = FindFirst(data->levelData_baseUpgrade, [&](const S_BaseUpgrade& d) { return d.index == _index; });
+    if (!e) MissingRecord("base upgrade", _index);
+    e->level = _level;
+    co_await Save(data);
 }
 
 MiniIslandRewardDate SaveLoader::Get_MiniIslandGetDate(std::int32_t _miniIslandIndex) const {
@@ -272,10 +282,10 @@ bool SaveLoader::Get_BallDesignIsAlreadyGet(std::int32_t _index, bool& _isDataAd
 
 Task<> SaveLoader::Save_BallDesignState(std::int32_t _index, bool _isPurchase) {
     auto data = saveData_loaded;
-    if (auto* e = FindFirst(data->itemData_ball, [&](const S_BallDesign& d) { return d.index == _index; })) {
-        e->isGet = _isPurchase;
-        co_await Save(data);
-    }
+    auto* e = FindFirst(data->itemData_ball, [&](const S_BallDesign& d) { return d.index == _index; });
+    if (!e) MissingRecord("ball design", _index);
+    e->isGet = _isPurchase;
+    co_await Save(data);
 }
 
 Task<std::reference_wrapper<S_Setting>> SaveLoader::Get_SettingData() {

@@ -56,6 +56,8 @@ public:
     engine::Task<std::reference_wrapper<GeneratorData>> Get_GeneratorData(std::int32_t _index);
     engine::Task<> Save_GeneratorData(const GeneratorData& _saveData);
     engine::Task<std::reference_wrapper<S_BaseUpgrade>> Get_BaseUpgradeData(std::int32_t _index);
+    // Sets the level of the upgrade's record and writes it; a record the lookup never created fails the
+    // task with an error line (nothing is written).
     engine::Task<> Save_BaseUpgradeData(std::int32_t _index, std::int32_t _level);
     // The stored entry, or a detached empty one (not added) when there is none.
     MiniIslandRewardDate Get_MiniIslandGetDate(std::int32_t _miniIslandIndex) const;
@@ -63,6 +65,7 @@ public:
     std::int32_t Get_SelectedBallDesignIndex() const;
     engine::Task<> Save_BallDesignIndex(std::int32_t _selectIndex);
     bool Get_BallDesignIsAlreadyGet(std::int32_t _index, bool& _isDataAdd);
+    // Marks the design's record and writes it; fails like Save_BaseUpgradeData when there is no record.
     engine::Task<> Save_BallDesignState(std::int32_t _index, bool _isPurchase);
     engine::Task<std::reference_wrapper<S_Setting>> Get_SettingData();
     engine::Task<> Save_SettingData(const S_Setting& _saveData);

@@ -33,6 +33,7 @@ using engine::UiText;
 using glm::vec2;
 using glm::vec4;
 using uiplace::TopLeft;
+using namespace uiplace::sheet;
 
 // Layout in reference units (1080 x 1920, y up).
 constexpr float kSheetWidth = 1080.0f;
@@ -46,55 +47,6 @@ constexpr float kRowWidth = 1010.0f;
 constexpr float kRowHeight = 150.0f;
 constexpr float kRowStep = 162.0f;
 constexpr int kTabCount = 7;
-
-const vec4 kSheet{0.95f, 0.96f, 0.99f, 1.0f};
-const vec4 kCard{1.0f, 1.0f, 1.0f, 1.0f};
-const vec4 kCardBorder{0.80f, 0.84f, 0.92f, 1.0f};
-const vec4 kInk{0.16f, 0.19f, 0.28f, 1.0f};
-const vec4 kSoftInk{0.42f, 0.46f, 0.56f, 1.0f};
-const vec4 kNext{0.10f, 0.58f, 0.28f, 1.0f};
-const vec4 kButton{1.0f, 0.86f, 0.36f, 1.0f};
-const vec4 kButtonShade{0.93f, 0.66f, 0.16f, 1.0f};
-const vec4 kTab{0.84f, 0.89f, 0.97f, 1.0f};
-const vec4 kTabOn{1.0f, 0.72f, 0.18f, 1.0f};
-
-UiImage& Panel(SceneObject& parent, const std::string& name, vec2 at, vec2 size, vec4 color, float radius) {
-    UiImage& image = UiFactory::Image(parent, name, size, color);
-    TopLeft(*image.rectTransform(), at, size);
-    image.shape = engine::UiShape::RoundedRect;
-    image.cornerRadius = radius;
-    return image;
-}
-
-UiImage& Icon(SceneObject& parent, const std::string& name, vec2 at, float size, const engine::UiSprite* sprite) {
-    UiImage& image = UiFactory::Image(parent, name, vec2(size), vec4(1.0f));
-    TopLeft(*image.rectTransform(), at, vec2(size));
-    image.sprite = sprite;
-    image.raycastTarget = false;
-    return image;
-}
-
-UiText& Label(SceneObject& parent, const std::string& name, vec2 at, vec2 size, const std::string& text, float fontSize,
-              vec4 color, UiText::HAlign align = UiText::HAlign::Left) {
-    UiText& t = UiFactory::Text(parent, name, size, text, fontSize);
-    TopLeft(*t.rectTransform(), at, size);
-    t.SetColor(color);
-    t.hAlign = align;
-    t.shrinkToFit = true;
-    return t;
-}
-
-// A rounded button with a soft shadow.
-HButton& Button(SceneObject& parent, const std::string& name, vec2 at, vec2 size, vec4 color) {
-    UiImage& shadow = Panel(parent, name + "Shadow", at + vec2(0.0f, 6.0f), size, vec4(0.0f, 0.0f, 0.0f, 0.18f), 26.0f);
-    shadow.softness = 6.0f;
-    shadow.raycastTarget = false;
-    UiImage& face = Panel(parent, name, at, size, color, 26.0f);
-    face.gradientBottom = vec4(0.9f, 0.88f, 0.85f, 1.0f);
-    face.borderWidth = 3.0f;
-    face.borderColor = kButtonShade;
-    return face.object().AddComponent<HButton>();
-}
 
 struct RowLook {
     EnhanceContentsType type;
@@ -122,7 +74,7 @@ UI_EnhanceContents_Island& BuildRow(SceneObject& body, const RowLook& look, int 
 
     UiImage& iconBack = Panel(o, "IconBack", vec2(18.0f, 17.0f), vec2(116.0f), kTab, 24.0f);
     iconBack.raycastTarget = false;
-    row.icon = &Icon(o, "Icon", vec2(26.0f, 25.0f), 100.0f, UiIcons::Get(look.icon));
+    row.icon = &Picture(o, "Icon", vec2(26.0f, 25.0f), 100.0f, UiIcons::Get(look.icon));
 
     row.tmp_title = &Label(o, "Title", vec2(152.0f, 12.0f), vec2(380.0f, 54.0f), "", 40.0f, kInk);
     Label(o, "Lv", vec2(540.0f, 16.0f), vec2(50.0f, 46.0f), "Lv", 30.0f, kSoftInk, UiText::HAlign::Right);
@@ -138,7 +90,7 @@ UI_EnhanceContents_Island& BuildRow(SceneObject& body, const RowLook& look, int 
     HButton& buy = Button(o, "Buy", vec2(766.0f, 18.0f), vec2(226.0f, 114.0f), kButton);
     row.button_purchase = &buy;
     SceneObject& b = buy.object();
-    Icon(b, "UpIcon", vec2(10.0f, 27.0f), 60.0f, UiIcons::Get(UiIcon::Upgrade));
+    Picture(b, "UpIcon", vec2(10.0f, 27.0f), 60.0f, UiIcons::Get(UiIcon::Upgrade));
     row.tmp_requiredCoin = &Label(b, "Cost", vec2(72.0f, 18.0f), vec2(146.0f, 78.0f), "", 50.0f, UI_EnhanceContents_Island::kColorReady,
                                   UiText::HAlign::Center);
     engine::Ref<UI_EnhanceContents_Island> self(&row);
@@ -160,14 +112,14 @@ UI_EnhanceIslandOpen& BuildLockedPanel(SceneObject& body) {
 
     UiImage& back = Panel(o, "IconBack", vec2(395.0f, 40.0f), vec2(220.0f), kTab, 48.0f);
     back.raycastTarget = false;
-    panel.image_island = &Icon(o, "Icon", vec2(415.0f, 60.0f), 180.0f, nullptr);
-    Icon(o, "Lock", vec2(540.0f, 170.0f), 100.0f, UiIcons::Get(UiIcon::Lock));
+    panel.image_island = &Picture(o, "Icon", vec2(415.0f, 60.0f), 180.0f, nullptr);
+    Picture(o, "Lock", vec2(540.0f, 170.0f), 100.0f, UiIcons::Get(UiIcon::Lock));
     panel.tmp_title = &Label(o, "Title", vec2(40.0f, 290.0f), vec2(930.0f, 80.0f), "", 60.0f, kInk, UiText::HAlign::Center);
 
     HButton& open = Button(o, "Open", vec2(255.0f, 410.0f), vec2(500.0f, 170.0f), kButton);
     panel.button_open = &open;
     SceneObject& b = open.object();
-    Icon(b, "Coin", vec2(40.0f, 40.0f), 90.0f, UiIcons::Get(UiIcon::Coin));
+    Picture(b, "Coin", vec2(40.0f, 40.0f), 90.0f, UiIcons::Get(UiIcon::Coin));
     panel.tmp_requiredCoin = &Label(b, "Cost", vec2(140.0f, 30.0f), vec2(330.0f, 110.0f), "", 76.0f,
                                     UI_EnhanceContents_Island::kColorReady, UiText::HAlign::Center);
     engine::Ref<UI_EnhanceIslandOpen> self(&panel);
@@ -194,16 +146,11 @@ UI_EnhanceMenu_Island& BuildEnhanceMenu(SceneObject& canvasRoot, UI_Manager* reg
     sheetRect.Place(vec2(0.5f, 0.0f), vec2(kSheetWidth, kSheetHeight));
     SceneObject& sheet = sheetRect.object();
     menu.CG_target = &sheet.AddComponent<engine::UiGroupAlpha>();
-    UiImage& shadow = Panel(sheet, "Shadow", vec2(0.0f, -14.0f), vec2(kSheetWidth, kSheetHeight + 40.0f),
-                            vec4(0.0f, 0.0f, 0.0f, 0.25f), 48.0f);
-    shadow.softness = 14.0f;
-    shadow.raycastTarget = false;
-    UiImage& back = Panel(sheet, "Back", vec2(0.0f), vec2(kSheetWidth, kSheetHeight + 40.0f), kSheet, 48.0f);
-    back.gradientBottom = vec4(0.94f, 0.95f, 0.98f, 1.0f);
+    Back(sheet, vec2(kSheetWidth, kSheetHeight));
 
     menu.tmp_selectIsland = &Label(sheet, "Name", vec2(44.0f, 24.0f), vec2(800.0f, 80.0f), "", 62.0f, kInk);
     HButton& close = Button(sheet, "Close", vec2(950.0f, 18.0f), vec2(100.0f, 92.0f), vec4(0.93f, 0.95f, 1.0f, 1.0f));
-    Icon(close.object(), "Icon", vec2(14.0f, 10.0f), 72.0f, UiIcons::Get(UiIcon::Close));
+    Picture(close.object(), "Icon", vec2(14.0f, 10.0f), 72.0f, UiIcons::Get(UiIcon::Close));
     engine::Ref<UI_EnhanceMenu_Island> self(&menu);
     close.onClick.AddSceneListener([self] {
         if (self) self->Close();
@@ -226,7 +173,7 @@ UI_EnhanceMenu_Island& BuildEnhanceMenu(SceneObject& canvasRoot, UI_Manager* reg
         toggle.SetGroup(&group);
         auto& tab = t.AddComponent<UI_EnhanceToggleCont>();
         tab.toggle = &toggle;
-        tab.image_icon = &Icon(t, "Icon", vec2(10.0f, 6.0f), 90.0f, nullptr);
+        tab.image_icon = &Picture(t, "Icon", vec2(10.0f, 6.0f), 90.0f, nullptr);
         UiText& number = Label(t, "Number", vec2(76.0f, 80.0f), vec2(46.0f, 44.0f), std::to_string(i + 1), 44.0f,
                                vec4(1.0f), UiText::HAlign::Right);
         number.outlineWidth = 0.35f;

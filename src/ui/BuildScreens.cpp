@@ -3,11 +3,13 @@
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiFactory.h"
 #include "engine/uikit/UiRect.h"
+#include "ui/BuildBaseUpgradeScreen.h"
 #include "ui/BuildEnhanceMenu.h"
 #include "ui/BuildFooter.h"
 #include "ui/BuildHeader.h"
 #include "ui/BuildIndicators.h"
 #include "ui/BuildOpenScreen.h"
+#include "ui/BuildShopScreen.h"
 #include "ui/UI_Manager.h"
 
 UI_Manager& BuildScreens(engine::Scene& scene, std::vector<TextColorData> coinTextColors) {
@@ -21,6 +23,8 @@ UI_Manager& BuildScreens(engine::Scene& scene, std::vector<TextColorData> coinTe
     BuildIndicators(indicators, &header, std::move(coinTextColors));
     BuildFooter(hud, &screens);
     BuildEnhanceMenu(hud, &screens);  // over the footer
+    BuildBaseUpgradeScreen(hud, &screens);
+    BuildShopScreen(hud, &screens);
     BuildOpenScreen(hud, &screens);   // over everything
     return screens;
 }

@@ -7,6 +7,6 @@
 class UI_Manager;
 
 // Builds the screen registry and every screen of the main scene on one portrait canvas, bottom to top:
-// the indicators over the play field, the header, the footer, the enhancement menu, and the opening cover
-// over everything while start-up loads.
+// the indicators over the play field, the header, the footer, the enhancement menu, the base-upgrade screen,
+// the ball-design shop, and the opening cover over everything while start-up loads.
 UI_Manager& BuildScreens(engine::Scene& scene, std::vector<TextColorData> coinTextColors);

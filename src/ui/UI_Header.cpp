@@ -9,8 +9,10 @@
 #include "engine/tween/Tweens.h"
 #include "progression/BoosterManager.h"
 #include "ui/FormatOneDecimal.h"
+#include "ui/UI_BaseUpgradeManager.h"
 #include "ui/UI_BoosterCont.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_ShopTabManager.h"
 
 namespace {
 
@@ -86,13 +88,13 @@ void UI_Header::Set_Gem(std::int32_t _gem, float _waitTime) {
 }
 
 void UI_Header::ClickCallBack_ShopMenuActivate() {
-    // Opens the shop tab popup on its ball-design tab, once the shop is built:
-    //   UI_Manager::Inst()->mUI_ShopTabManager->Open();
+    if (UI_Manager* ui = UI_Manager::Inst())
+        if (UI_ShopTabManager* shop = ui->mUI_ShopTabManager.get()) shop->Open();
 }
 
 void UI_Header::ClickCallBack_BaseUPgradeActivate() {
-    // Opens the base-upgrade screen, once it is built:
-    //   UI_Manager::Inst()->mUI_BaseUpgradeManager->Open();
+    if (UI_Manager* ui = UI_Manager::Inst())
+        if (UI_BaseUpgradeManager* screen = ui->mUI_BaseUpgradeManager.get()) screen->Open();
 }
 
 void UI_Header::ClickCallBack_SettingActivate() {

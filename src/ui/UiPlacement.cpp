@@ -3,6 +3,7 @@
 #include "engine/uikit/UiFactory.h"
 #include "engine/uikit/UiIcons.h"
 #include "engine/uikit/UiImage.h"
+#include "ui/HButton.h"
 
 namespace uiplace {
 
@@ -32,5 +33,78 @@ engine::UiImage& Shadow(engine::SceneObject& parent, const std::string& name, gl
     shadow.raycastTarget = false;
     return shadow;
 }
+
+namespace sheet {
+
+engine::UiImage& Panel(engine::SceneObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size, glm::vec4 color,
+                       float radius) {
+    engine::UiImage& image = engine::UiFactory::Image(parent, name, size, color);
+    TopLeft(*image.rectTransform(), at, size);
+    image.shape = engine::UiShape::RoundedRect;
+    image.cornerRadius = radius;
+    return image;
+}
+
+engine::UiImage& Picture(engine::SceneObject& parent, const std::string& name, glm::vec2 at, float size,
+                         const engine::UiSprite* sprite) {
+    engine::UiImage& image = engine::UiFactory::Image(parent, name, glm::vec2(size), glm::vec4(1.0f));
+    TopLeft(*image.rectTransform(), at, glm::vec2(size));
+    image.sprite = sprite;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::UiText& Label(engine::SceneObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                      const std::string& text, float fontSize, glm::vec4 color, engine::UiText::HAlign align) {
+    engine::UiText& t = engine::UiFactory::Text(parent, name, size, text, fontSize);
+    TopLeft(*t.rectTransform(), at, size);
+    t.SetColor(color);
+    t.hAlign = align;
+    t.shrinkToFit = true;
+    return t;
+}
+
+namespace {
+
+engine::UiImage& ButtonFace(engine::SceneObject& parent, const std::string& name, const std::string& faceName, glm::vec2 at,
+                            glm::vec2 size, glm::vec4 color) {
+    engine::UiImage& shadow = Panel(parent, name + "Shadow", at + glm::vec2(0.0f, 6.0f), size, glm::vec4(0.0f, 0.0f, 0.0f, 0.18f), 26.0f);
+    shadow.softness = 6.0f;
+    shadow.raycastTarget = false;
+    engine::UiImage& face = Panel(parent, faceName, at, size, color, 26.0f);
+    face.gradientBottom = glm::vec4(0.9f, 0.88f, 0.85f, 1.0f);
+    face.borderWidth = 3.0f;
+    face.borderColor = kButtonShade;
+    return face;
+}
+
+}  // namespace
+
+HButton& Button(engine::SceneObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size, glm::vec4 color) {
+    return ButtonFace(parent, name, name, at, size, color).object().AddComponent<HButton>();
+}
+
+HButton& ButtonBlock(engine::SceneObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size, glm::vec4 color) {
+    engine::UiRect& block = engine::UiFactory::Node(parent, name, size);
+    TopLeft(block, at, size);
+    ButtonFace(block.object(), "", "Face", glm::vec2(0.0f), size, color);
+    return block.object().AddComponent<HButton>();
+}
+
+void Back(engine::SceneObject& sheet, glm::vec2 size) {
+    engine::UiImage& shadow = Panel(sheet, "Shadow", glm::vec2(0.0f, -14.0f), size + glm::vec2(0.0f, 40.0f),
+                                    glm::vec4(0.0f, 0.0f, 0.0f, 0.25f), 48.0f);
+    shadow.softness = 14.0f;
+    shadow.raycastTarget = false;
+    engine::UiImage& back = Panel(sheet, "Back", glm::vec2(0.0f), size + glm::vec2(0.0f, 40.0f), kSheet, 48.0f);
+    back.gradientBottom = glm::vec4(0.94f, 0.95f, 0.98f, 1.0f);
+}
+
+void Dim(engine::SceneObject& popup) {
+    engine::UiImage& dim = engine::UiFactory::Image(popup, "Dim", glm::vec2(0.0f), glm::vec4(0.05f, 0.06f, 0.16f, 0.45f));
+    dim.rectTransform()->Stretch();
+}
+
+}  // namespace sheet
 
 }  // namespace uiplace

@@ -7,6 +7,11 @@
 #include "engine/uikit/UiIcon.h"
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiShape.h"
+#include "engine/uikit/UiSprite.h"
+
+#include "engine/uikit/UiText.h"
+
+class HButton;
 
 namespace engine {
 class UiImage;
@@ -28,5 +33,42 @@ engine::UiImage& Icon(engine::SceneObject& parent, const std::string& name, floa
 // A soft shadow for a shape of `size` (placed by the caller a little below the shape).
 engine::UiImage& Shadow(engine::SceneObject& parent, const std::string& name, glm::vec2 size, engine::UiShape shape,
                         float radius);
+
+// The sheets of the menus (enhancement menu, base-upgrade screen, shop): light rounded panels, white cards,
+// dark ink and cream-yellow buttons, placed from their parent's top-left corner.
+namespace sheet {
+
+inline constexpr glm::vec4 kSheet{0.95f, 0.96f, 0.99f, 1.0f};
+inline constexpr glm::vec4 kCard{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kCardBorder{0.80f, 0.84f, 0.92f, 1.0f};
+inline constexpr glm::vec4 kInk{0.16f, 0.19f, 0.28f, 1.0f};
+inline constexpr glm::vec4 kSoftInk{0.42f, 0.46f, 0.56f, 1.0f};
+inline constexpr glm::vec4 kNext{0.10f, 0.58f, 0.28f, 1.0f};
+inline constexpr glm::vec4 kButton{1.0f, 0.86f, 0.36f, 1.0f};
+inline constexpr glm::vec4 kButtonShade{0.93f, 0.66f, 0.16f, 1.0f};
+inline constexpr glm::vec4 kTab{0.84f, 0.89f, 0.97f, 1.0f};
+inline constexpr glm::vec4 kTabOn{1.0f, 0.72f, 0.18f, 1.0f};
+
+// A rounded panel.
+engine::UiImage& Panel(engine::SceneObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size, glm::vec4 color,
+                       float radius);
+// A picture that catches no pointer.
+engine::UiImage& Picture(engine::SceneObject& parent, const std::string& name, glm::vec2 at, float size,
+                         const engine::UiSprite* sprite);
+// A text that shrinks to fit its box.
+engine::UiText& Label(engine::SceneObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                      const std::string& text, float fontSize, glm::vec4 color,
+                      engine::UiText::HAlign align = engine::UiText::HAlign::Left);
+// A rounded button with a soft shadow.
+HButton& Button(engine::SceneObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size, glm::vec4 color);
+// The same button with its shadow in one node that takes the taps, so hiding the node hides both. The face
+// is the node's child "Face".
+HButton& ButtonBlock(engine::SceneObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size, glm::vec4 color);
+// The sheet itself: a soft shadow under a light panel with a faint gradient.
+void Back(engine::SceneObject& sheet, glm::vec2 size);
+// A screen-filling dim layer under a popup: it keeps taps off the play field.
+void Dim(engine::SceneObject& popup);
+
+}  // namespace sheet
 
 }  // namespace uiplace

@@ -349,18 +349,30 @@ TEST_F(SaveLoaderTest, IslandAndGeneratorLookupsCreateInitialEntriesWithoutWriti
     EXPECT_EQ(saved.levelData_generator.size(), 2u);
 }
 
+// The purchase saves (base-upgrade level, design ownership) fail when their record is missing, so a flow
+// that paid never reports a write it did not make; the level saves leave quietly.
 TEST_F(SaveLoaderTest, SavesOfMissingEntriesWriteNothing) {
     StartIdle();
     const std::size_t writes = store->RecordWrites().size();
     IslandData strayIsland{9, true, 1, 1, 1, 1};
     GeneratorData strayGenerator{9, true, 1, 1, 1};
-    Task<> tasks[] = {
-        loader->Save_IslandData(strayIsland),
-        loader->Save_GeneratorData(strayGenerator),
-        loader->Save_BaseUpgradeData(5, 3),
-        loader->Save_BallDesignState(7, true),
+    engine::LogCapture log;
+    struct Case {
+        Task<> task;
+        bool fails;
     };
-    for (auto& t : tasks) EXPECT_TRUE(t.IsCompleted());
+    Case cases[] = {
+        {loader->Save_IslandData(strayIsland), false},
+        {loader->Save_GeneratorData(strayGenerator), false},
+        {loader->Save_BaseUpgradeData(5, 3), true},
+        {loader->Save_BallDesignState(7, true), true},
+    };
+    for (auto& c : cases) {
+        EXPECT_TRUE(c.task.IsCompleted());
+        EXPECT_EQ(c.task.IsFaulted(), c.fails);
+    }
+    EXPECT_TRUE(log.Contains("save data: no base upgrade record 5 to save"));
+    EXPECT_TRUE(log.Contains("save data: no ball design record 7 to save"));
     Frames(3);
     EXPECT_EQ(store->RecordWrites().size(), writes);
     const SaveData& d = *loader->saveData_loaded;

@@ -293,6 +293,8 @@ public:
     engine::FollowRig* rig = nullptr;
     UI_Manager* ui = nullptr;
     UI_EnhanceMenu_Island* menu = nullptr;
+    // Builds more of the scene after the menu (other screens on the same canvas).
+    std::function<void(engine::Scene&, engine::SceneObject& canvas)> buildMore;
     std::vector<BallGenerator*> generatorObjects;  // index - 1
     std::vector<IslandObjects> islandObjects;      // index - 1
 
@@ -335,6 +337,7 @@ private:
         ui = &managers.AddComponent<UI_Manager>();
         engine::UiCanvas& canvas = engine::UiFactory::Canvas(s, "Canvas");
         menu = &BuildEnhanceMenu(canvas.object(), ui);
+        if (buildMore) buildMore(s, canvas.object());
     }
 
     static BallGenerator& AddGenerator(engine::Scene& s, engine::SceneObject& parent, int index) {

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+// A small show-and-hide base for shop pages. Nothing derives from it or calls it yet.
+class UI_ShopBase : public engine::Component {
+public:
+    virtual void Open();
+    virtual void Close();
+};

@@ -1,0 +1,131 @@
+// The header's base-upgrade and shop buttons in the real main scene, tapped as a player taps: the screen
+// opens, a purchase goes through its buttons, and the saved record and the play field change.
+#include <gtest/gtest.h>
+
+#include "SceneTestKit.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
+#include "engine/uikit/UiCanvas.h"
+#include "engine/uikit/UiEventSystem.h"
+#include "engine/uikit/UiRect.h"
+#include "field/BallMaterialLibrary.h"
+#include "masterdata/DataBase.h"
+#include "progression/BaseUpgradeManager.h"
+#include "ui/UI_BaseUpgradeManager.h"
+#include "ui/UI_Header.h"
+#include "ui/UI_Manager.h"
+#include "ui/UI_ShopManager_BallDesign.h"
+#include "ui/UI_ShopTabManager.h"
+
+namespace {
+
+using scenetest::BallLedger;
+using scenetest::Play;
+using scenetest::TempStore;
+
+class ShopSceneTest : public ::testing::Test {
+protected:
+    ShopSceneTest() {
+        engine::Screen::SetSize(1080, 1920);
+        engine::UiEventSystem::Reset();
+        engine::Random::Seed(7);
+    }
+
+    void Start(std::int64_t coin, std::int32_t gem) {
+        SaveData d = scenetest::Record(1, 1, {});
+        d.coin = coin;
+        d.gem = gem;
+        store.Put(d);
+        rt.SetWaitForWorkers(true);
+        rt.LoadScene(scene::BuildMainScene);
+        Play(rt, ledger, 3.0f);  // the opening cover is gone
+        ui = UI_Manager::Inst();
+        ASSERT_NE(ui, nullptr);
+    }
+    // A tap on the middle of an object of the screens, found by its path of names from `from`.
+    void Tap(engine::SceneObject& from, std::initializer_list<const char*> path) {
+        engine::SceneObject* o = &from;
+        for (const char* name : path) {
+            o = o->FindChild(name);
+            ASSERT_NE(o, nullptr) << name;
+        }
+        ASSERT_TRUE(o->activeInHierarchy()) << o->name();
+        engine::UiCanvas::LayoutAll();
+        const auto corners = o->GetComponent<engine::UiRect>()->WorldCorners();
+        engine::UiEventSystem::Tap(glm::vec2(corners[0] + corners[2]) * 0.5f);
+        Play(rt, ledger, 0.5f);
+    }
+    SaveData Stored() {
+        engine::StoreWriter::WaitUntilIdle();
+        const auto text = engine::DeviceStore::Get()->GetString("key_playerSaveData");
+        EXPECT_TRUE(text.has_value());
+        return SaveDataJson::FromText(text.value_or("")).value_or(SaveData{});
+    }
+
+    TempStore store;
+    engine::Runtime rt;
+    BallLedger ledger;
+    UI_Manager* ui = nullptr;
+};
+
+TEST_F(ShopSceneTest, TheHeaderOpensTheBaseUpgradeScreenAndAPurchaseSpeedsTheGame) {
+    Start(0, 45);
+    engine::SceneObject& header = ui->mUI_Header->object();
+    Tap(header, {"BaseUpgradeButton"});
+    UI_BaseUpgradeManager* screen = ui->mUI_BaseUpgradeManager.get();
+    ASSERT_TRUE(screen->object().activeSelf());
+    // Row 1, game speed: 30 gems for 110 %.
+    Tap(screen->object(), {"Row1", "Purchase"});
+    EXPECT_EQ(screen->currentState(), UI_BaseUpgradeManager::State::Idling);
+    EXPECT_EQ(GameWatcher::Inst()->gem(), 15);
+    const SaveData saved = Stored();
+    EXPECT_EQ(saved.gem, 15);
+    bool found = false;
+    for (const S_BaseUpgrade& u : saved.levelData_baseUpgrade)
+        if (u.index == 1) {
+            found = true;
+            EXPECT_EQ(u.level, 1);
+        }
+    EXPECT_TRUE(found);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.1f);
+    Tap(screen->object(), {"Sheet", "Close"});
+    EXPECT_FALSE(screen->object().activeSelf());
+}
+
+TEST_F(ShopSceneTest, TheHeaderOpensTheShopWhereADesignIsBoughtAndSelected) {
+    Start(60000, 0);
+    Tap(ui->mUI_Header->object(), {"ShopButton"});
+    UI_ShopTabManager* tabs = ui->mUI_ShopTabManager.get();
+    UI_ShopManager_BallDesign* shop = ui->mUI_ShopManager_BallDesign.get();
+    ASSERT_TRUE(tabs->object().activeSelf());
+    ASSERT_TRUE(shop->object().activeSelf());
+
+    // Design 1 costs 50 000 coins; bought, it is owned but not yet worn.
+    Tap(shop->object(), {"Design1", "Get"});
+    EXPECT_FALSE(shop->isSaving);
+    EXPECT_LT(GameWatcher::Inst()->coin(), 60000 - 50000 + 5000);  // less half a second of income
+    SaveData saved = Stored();
+    bool owned = false;
+    for (const S_BallDesign& d : saved.itemData_ball) owned |= d.index == 1 && d.isGet;
+    EXPECT_TRUE(owned);
+    EXPECT_EQ(BallGeneratorManager::Inst()->selectBallMaterialIndex(), 0);
+
+    Tap(shop->object(), {"Design1", "Set"});
+    EXPECT_EQ(Stored().ballDesignIndex, 1);
+    BallGeneratorManager* generators = BallGeneratorManager::Inst();
+    EXPECT_EQ(generators->selectBallMaterialIndex(), 1);
+    const SO_MaterialData& materials = *DataBase::Inst()->mSO_MaterialData;
+    for (const auto& g : generators->list_ballGenerators) {
+        if (!g || g->index_generator > 7) continue;
+        const auto worn = BallMaterialLibrary::Get(materials.GetMaterial_Ball(1, g->index_generator - 1));
+        EXPECT_EQ(g->ballMaterial, worn) << g->index_generator;
+        for (const auto& ball : g->list_ballCont)
+            if (ball) {
+                EXPECT_EQ(ball->mesh->material(), worn);
+            }
+    }
+    Tap(shop->object(), {"Close"});
+    EXPECT_FALSE(tabs->object().activeSelf());
+}
+
+}  // namespace
