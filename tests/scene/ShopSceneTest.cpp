@@ -57,7 +57,7 @@ protected:
     }
     SaveData Stored() {
         engine::StoreWriter::WaitUntilIdle();
-        const auto text = engine::DeviceStore::Get()->GetString("key_playerSaveData");
+        const auto text = engine::DeviceStore::Get()->Read("key_playerSaveData").Value();
         EXPECT_TRUE(text.has_value());
         return SaveDataJson::FromText(text.value_or("")).value_or(SaveData{});
     }
