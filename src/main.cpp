@@ -1,5 +1,8 @@
 // Opens the game window and runs the main scene's frame loop until the window is closed.
 //   ballisles [--debug] [--promo]   adds the debug menu, or the finger overlay for recordings
+//   ballisles --play SECONDS        plays that much game time in fixed frames as fast as it can (drawing
+//                                   one a second), then prints "coins N" (the balance) and quits
+#include "core/GameWatcher.h"
 #include "engine/app/GameHost.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/Window.h"
@@ -12,8 +15,17 @@
 #include "scene/MainSceneOptions.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
+
+namespace {
+
+// A bounded run's frames, and how often it draws one: each second of game time, to keep it quick.
+constexpr float kPlayFrame = 1.0f / 45.0f;
+constexpr long long kPlayFramesPerDraw = 45;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -39,22 +51,31 @@ int main(int argc, char** argv) {
     engine::Runtime& runtime = host.runtime();
 
     // Vertical sync paces the loop when it is on; otherwise the target frame rate does (none: as fast
-    // as it goes).
+    // as it goes). A bounded run steps fixed frames and waits for the workers, so it plays alike anywhere.
+    const bool bounded = options.playSeconds > 0.0;
+    const long long playFrames = std::llround(options.playSeconds / kPlayFrame);
+    if (bounded) runtime.SetWaitForWorkers(true);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     int swapInterval = -2;
-    while (window->PollEvents()) {
-        const int wanted = engine::Time::vSyncCount() > 0 ? 1 : 0;
+    for (long long frame = 0; window->PollEvents() && !(bounded && frame >= playFrames); ++frame) {
+        const int wanted = engine::Time::vSyncCount() > 0 && !bounded ? 1 : 0;
         if (wanted != swapInterval) window->SetSwapInterval(swapInterval = wanted);
         const auto start = Clock::now();
-        runtime.Step(std::chrono::duration<float>(start - last).count());
-        host.sceneRenderer()->Present();
+        const bool draw = !bounded || frame % kPlayFramesPerDraw == 0;
+        host.sceneRenderer()->SetDrawEveryFrame(draw);
+        runtime.Step(bounded ? kPlayFrame : std::chrono::duration<float>(start - last).count());
+        if (draw) host.sceneRenderer()->Present();
         last = start;
         const int fps = engine::Time::targetFrameRate();
-        if (wanted == 0 && fps > 0)
+        if (!bounded && wanted == 0 && fps > 0)
             std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
     }
     // Saves run on a worker: let the last one land before the process ends.
     engine::StoreWriter::WaitUntilIdle();
+    if (bounded) {
+        const GameWatcher* wallet = GameWatcher::Inst();
+        std::printf("coins %lld\n", wallet ? static_cast<long long>(wallet->coin()) : 0LL);
+    }
     return 0;
 }

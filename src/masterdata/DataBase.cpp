@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/app/DataFolder.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
 #include "masterdata/CSVSerializer.h"
@@ -69,11 +70,12 @@ std::string Masked(std::string text, const std::string& secret) {
 
 }  // namespace
 
-std::filesystem::path DataBase::ShippedFolder() {
-    return std::filesystem::path(BALLISLES_SOURCE_DIR) / "assets" / "masterdata";
-}
+std::filesystem::path DataBase::ShippedFolder() { return engine::DataFolder::Path() / "masterdata"; }
 
 void DataBase::LoadFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::directory_iterator listing(folder, ec);
+    if (ec) throw MasterDataError("the tables folder " + folder.string() + " cannot be read: " + ec.message());
     SO_WorldParameter world;
     world.parameter_IslandOpens = ReadTable<Parameter_IslandOpen>(folder, "Parameter_IslandOpen");
     world.parameter_balls = ReadTable<Parameter_Ball>(folder, "Parameter_Ball");

@@ -43,10 +43,11 @@ public:
     std::shared_ptr<SO_MaterialData> mSO_MaterialData = std::make_shared<SO_MaterialData>();
     std::shared_ptr<SO_DesignShopData> mSO_DesignShopData = std::make_shared<SO_DesignShopData>();
 
-    // The shipped tables: BALLISLES_SOURCE_DIR/assets/masterdata.
+    // The shipped tables: "masterdata" in the game's data folder (engine::DataFolder).
     static std::filesystem::path ShippedFolder();
     // Fills every asset from the CSV files of a folder (the reload sheets plus the catalogue files) and binds
-    // the art and sound by index. Throws CsvError or MasterDataError, leaving the assets unchanged.
+    // the art and sound by index. Throws CsvError or MasterDataError (a folder that cannot be read among
+    // them), leaving the assets unchanged.
     void LoadFolder(const std::filesystem::path& folder);
 
     // The service base address (scheme and host) and the document identifier of the sheet reload.

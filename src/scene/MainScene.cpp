@@ -14,6 +14,7 @@
 #include "core/GameSetting.h"
 #include "core/GameWatcher.h"
 #include "core/SaveLoader.h"
+#include "engine/app/DataFolder.h"
 #include "engine/camera/FollowRig.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
@@ -219,7 +220,8 @@ void BuildMainScene(engine::Scene& scene) {
     try {
         db.LoadFolder(DataBase::ShippedFolder());
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("shipped master data not loaded: ") + e.what());
+        engine::Log::Error(std::string("shipped master data not loaded: ") + e.what() + " (" +
+                           engine::DataFolder::kEnvironmentVariable + " names another data folder)");
     }
     managers.AddComponent<GameSetting>();
     managers.AddComponent<SaveLoader>();

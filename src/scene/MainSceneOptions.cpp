@@ -1,5 +1,6 @@
 #include "scene/MainSceneOptions.h"
 
+#include <cstdlib>
 #include <string_view>
 
 namespace scene {
@@ -13,6 +14,15 @@ bool MainSceneOptions::FromArguments(int argc, const char* const* argv, MainScen
             read.debugMenu = true;
         } else if (arg == "--promo") {
             read.promoFinger = true;
+        } else if (arg == "--play") {
+            const char* value = i + 1 < argc ? argv[++i] : "";
+            char* end = nullptr;
+            read.playSeconds = std::strtod(value, &end);
+            if (*value == '\0' || *end != '\0' || !(read.playSeconds > 0.0) || read.playSeconds > kMaxPlaySeconds) {
+                error = "--play needs a number of seconds above 0, up to " + std::to_string(static_cast<int>(kMaxPlaySeconds)) +
+                        ", not '" + value + "'";
+                return false;
+            }
         } else {
             error = "unknown argument '" + std::string(arg) + "'";
             return false;

@@ -3,14 +3,18 @@
 
 namespace scene {
 
-// The developer tools a start of the game may add to the main scene.
+// The developer tools a start of the game may add to the main scene, and a bounded run.
 struct MainSceneOptions {
     bool debugMenu = false;    // --debug: the debug menu
     bool promoFinger = false;  // --promo: the finger overlay for recordings
+    // --play SECONDS: plays that much game time in fixed frames, prints the coin balance and quits
+    // (0: runs until the window closes).
+    double playSeconds = 0.0;
+    static constexpr double kMaxPlaySeconds = 86400.0;
 
     // Reads the command line's switches; false with the reason in `error` for anything else.
     static bool FromArguments(int argc, const char* const* argv, MainSceneOptions& options, std::string& error);
-    static constexpr const char* kUsage = "usage: ballisles [--debug] [--promo]";
+    static constexpr const char* kUsage = "usage: ballisles [--debug] [--promo] [--play SECONDS]";
 };
 
 }  // namespace scene
