@@ -105,7 +105,8 @@ void DataBase::LoadFolder(const std::filesystem::path& folder) {
     const auto entries = ReadTable<MaterialEntry>(folder, "MaterialData");
     for (std::size_t line = 0; line < entries.size(); ++line) {
         const MaterialEntry& e = entries[line];
-        const MaterialRef material{static_cast<int>(line), {e.r, e.g, e.b, 1.0f}};
+        const MaterialRef material{static_cast<int>(line), {e.r, e.g, e.b, 1.0f}, {e.r2, e.g2, e.b2}, e.stripes, e.metal,
+                                   e.glow};
         if (e.isSpecial) {
             materials.SPballMaterial = material;
             continue;

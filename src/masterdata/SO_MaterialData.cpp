@@ -29,6 +29,8 @@ const std::vector<MaterialRef>* SO_MaterialData::Design(int design) const {
         case 3: return &materialDatas_3;
         case 4: return &materialDatas_4;
         case 5: return &materialDatas_5;
+        case 6: return &materialDatas_6;
+        case 7: return &materialDatas_7;
         default: return nullptr;
     }
 }

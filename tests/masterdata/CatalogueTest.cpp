@@ -40,7 +40,7 @@ TEST(MaterialCatalogue, SpecialPositionsEmptyEntriesAndUnknownDesigns) {
         {-1, 50, 99, nullptr},
         {1, 3, 13, nullptr},
         {2, 4, 4, "call material data is NONE.... --- mainType:2 / generator:4"},
-        {7, 0, 0, "call material data is NONE.... --- mainType:7 / generator:0"},
+        {8, 0, 0, "call material data is NONE.... --- mainType:8 / generator:0"},
         {-3, 1, 1, "call material data is NONE.... --- mainType:-3 / generator:1"},
     };
     for (const Case& c : cases) {

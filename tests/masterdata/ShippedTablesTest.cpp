@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <set>
+#include <tuple>
 
 #include "engine/app/Runtime.h"
 #include "masterdata/DataBase.h"
@@ -145,8 +146,8 @@ TEST_F(ShippedTables, BaseUpgradeLevelsRunWithoutGapsToTheLastMark) {
 
 TEST_F(ShippedTables, CataloguesCoverEveryDesignGeneratorAndSound) {
     const auto& designs = db_->mSO_DesignShopData->ShopDatas_Ball;
-    ASSERT_GE(designs.size(), 1u);
-    ASSERT_LE(designs.size(), 6u);
+    ASSERT_GE(designs.size(), 8u);
+    ASSERT_LE(designs.size(), static_cast<std::size_t>(SO_MaterialData::kDesignCount));
     std::set<int> indexes;
     for (const DesignShopData& d : designs) {
         indexes.insert(d.Index);
@@ -169,6 +170,15 @@ TEST_F(ShippedTables, CataloguesCoverEveryDesignGeneratorAndSound) {
             EXPECT_FALSE((*m.Design(design))[static_cast<std::size_t>(position)].Empty()) << design << "/" << position;
         }
     EXPECT_FALSE(m.SPballMaterial.Empty());
+    // Every design looks different: colour, stripes, metal or glow of its first generator's ball.
+    auto look = [&](int design) {
+        const MaterialRef& r = (*m.Design(design))[0];
+        return std::tuple{r.color.r, r.color.g, r.color.b, r.stripeColor.r, r.stripeColor.g, r.stripeColor.b, r.stripes,
+                          r.metal, r.glow};
+    };
+    for (const int a : indexes)
+        for (const int b : indexes)
+            if (a < b) EXPECT_NE(look(a), look(b)) << a << " and " << b;
 
     const SO_SoundData& s = *db_->mSO_SoundData;
     for (int g = 1; g <= generators_; ++g) EXPECT_TRUE(s.Get_SoundData_SE(g).has_value()) << g;

@@ -3,6 +3,7 @@
 
 #include "ShopTestScene.h"
 #include "engine/log/Log.h"
+#include "ui/BallDesignPicture.h"
 
 using shoptest::RecordWith;
 using shoptest::ShopScene;
@@ -37,6 +38,7 @@ TEST_F(BallDesignShopTest, AtAFirstStartOnlyDesignZeroIsOwnedAndSelected) {
         EXPECT_EQ(card->index, i);
         EXPECT_EQ(Text(card->tmp_name), names[i]);
         EXPECT_NE(card->image_icon->sprite, nullptr);
+        EXPECT_EQ(card->image_icon->sprite, BallDesignPicture::Of(i));
         EXPECT_EQ(card->isAlreadyGet, i == 0);
         EXPECT_EQ(Shown(card->button_set), i == 0);
         EXPECT_EQ(Shown(card->button_get), i != 0);
@@ -101,7 +103,9 @@ TEST_F(BallDesignShopTest, ASelectionSavesTheDesignMovesTheMarkAndReskinsEveryGe
     for (int g = 1; g <= 3; ++g) {
         EXPECT_EQ(BallMaterial(g), DesignMaterial(3, g)) << g;
         for (const auto& ball : generatorObjects[static_cast<std::size_t>(g - 1)]->list_ballCont)
-            if (ball) EXPECT_EQ(ball->mesh->material(), DesignMaterial(3, g));
+            if (ball) {
+                EXPECT_EQ(ball->mesh->material(), DesignMaterial(3, g));
+            }
     }
     EXPECT_NE(DesignMaterial(3, 1), DesignMaterial(0, 1));
 }

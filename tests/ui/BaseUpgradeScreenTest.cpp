@@ -79,10 +79,13 @@ TEST_F(BaseUpgradeScreenTest, RowsShowTheRatesPriceStarsAndButtonOfTheSavedLevel
         EXPECT_EQ(Shown(row->obj_purchaseButton), c.buy);
         EXPECT_EQ(Shown(row->obj_levelMax), c.max);
         EXPECT_EQ(StarsLit(*row), c.stars);
-        if (c.index == 3) EXPECT_EQ(row->image_star.size(), 5u);
-        if (c.buy)
+        if (c.index == 3) {
+            EXPECT_EQ(row->image_star.size(), 5u);
+        }
+        if (c.buy) {
             EXPECT_EQ(row->tmp_requiredGem->color(),
                       c.priceWhite ? UI_BaseUpgradeUnit::kColorReady : UI_BaseUpgradeUnit::kColorShort);
+        }
     }
 }
 
@@ -145,7 +148,9 @@ TEST_F(BaseUpgradeScreenTest, RefusedPurchasesChangeNothing) {
         upgrades->UpgradeCall(UpgradeRow(c.row));
         EXPECT_EQ(upgrades->currentState(), UI_BaseUpgradeManager::State::Idling);
         Frames(3);
-        if (*c.log) EXPECT_TRUE(log.Contains(c.log));
+        if (*c.log) {
+            EXPECT_TRUE(log.Contains(c.log));
+        }
         EXPECT_EQ(wallet->gem(), c.gem);
         EXPECT_EQ(store->Writes().size(), writes);
         EXPECT_EQ(engine::Time::timeScale(), rate);

@@ -19,6 +19,10 @@ struct Material {
     float shininess = 32.0f;
     // Bright edge towards the light-facing silhouette, for a soft toy-like look.
     float rim = 0.25f;
+    // Bands of `stripeColor` around the mesh's local y axis: `stripes` bands of it alternating with as many of
+    // `color` from the bottom to the top of the mesh (0 = none). They turn with the object.
+    glm::vec3 stripeColor{1.0f};
+    float stripes = 0.0f;
     // Ignores lights: shows `color` as it is.
     bool unlit = false;
 };

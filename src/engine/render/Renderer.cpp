@@ -28,7 +28,10 @@ layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iEmissive;
 layout(location = 8) in vec4 iSurface;
+layout(location = 9) in vec4 iStripes;  // stripe colour, stripe count
 uniform mat4 uViewProj;
+out vec3 vLocal;
+out vec4 vStripes;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -46,6 +49,8 @@ void main() {
     vColor = iColor;
     vEmissive = iEmissive;
     vSurface = iSurface;
+    vLocal = aPosition;
+    vStripes = iStripes;
     gl_Position = uViewProj * world;
 }
 )";
@@ -56,6 +61,8 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec4 vEmissive;
 in vec4 vSurface;
+in vec3 vLocal;
+in vec4 vStripes;
 uniform vec3 uCameraPosition;
 uniform vec3 uSunDirection;  // towards the light
 uniform vec3 uSunColor;      // colour times intensity
@@ -69,6 +76,16 @@ void main() {
     if (vEmissive.a > 0.5) {
         fragColor = vec4(vColor.rgb + vEmissive.rgb, vColor.a);
         return;
+    }
+    vec3 base = vColor.rgb;
+    if (vStripes.a > 0.0) {
+        // Height on the mesh from 0 at its bottom to 1 at its top, in bands; the edges smoothed over a pixel.
+        float h = normalize(vLocal).y * 0.5 + 0.5;
+        float s = h * vStripes.a;
+        float d = abs(fract(s) - 0.5);
+        float w = max(fwidth(s), 1e-4);
+        float band = smoothstep(0.25 - w, 0.25 + w, d);
+        base = mix(base, vStripes.rgb, band);
     }
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
@@ -93,7 +110,7 @@ void main() {
         light += uPointColor[i].rgb * (fall * facing);
     }
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * vSurface.z;
-    vec3 color = vColor.rgb * light + highlight + (uAmbientSky * 0.6 + uSunColor * 0.4) * rim + vEmissive.rgb;
+    vec3 color = base * light + highlight + (uAmbientSky * 0.6 + uSunColor * 0.4) * rim + vEmissive.rgb;
     // Soft shoulder above 0.8: bright surfaces keep their hue instead of clipping to white.
     vec3 over = max(color - 0.8, 0.0);
     color = min(color, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
@@ -226,7 +243,7 @@ void main() {
 }
 )";
 
-constexpr int kMeshStride = 28;      // floats per mesh instance
+constexpr int kMeshStride = 32;      // floats per mesh instance
 constexpr int kTextStride = 32;      // floats per glyph
 constexpr int kParticleStride = 8;   // floats per particle
 constexpr float kShadowDrop = 8.0f;  // shadow reach below a caster, in caster radii
@@ -453,7 +470,7 @@ Renderer::GpuMesh& Renderer::MeshFor(const Mesh& mesh) {
     gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
                    mesh.Indices().data(), GL_STATIC_DRAW);
     g.indexCount = static_cast<int>(mesh.Indices().size());
-    for (unsigned i = 2; i <= 8; ++i) {
+    for (unsigned i = 2; i <= 9; ++i) {
         gl::EnableVertexAttribArray(i);
         gl::VertexAttribDivisor(i, 1);
     }
@@ -463,7 +480,7 @@ Renderer::GpuMesh& Renderer::MeshFor(const Mesh& mesh) {
 
 void Renderer::BindInstanceAttributes(std::size_t byteOffset) {
     gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    for (unsigned i = 0; i < 7; ++i)
+    for (unsigned i = 0; i < 8; ++i)
         gl::VertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, kMeshStride * 4,
                                 reinterpret_cast<const void*>(byteOffset + i * 16));
 }
@@ -539,8 +556,9 @@ void Renderer::DrawMeshes(const RenderFrame& frame, const glm::mat4& viewProj, b
         const Material& m = item.material ? *item.material : DefaultMaterial();
         std::memcpy(out, glm::value_ptr(item.model), 64);
         const glm::vec3 e = m.emissive * m.emissiveIntensity;
-        const float rest[12] = {m.color.r, m.color.g, m.color.b, m.color.a, e.r, e.g, e.b, m.unlit ? 1.0f : 0.0f,
-                                m.specular, std::max(m.shininess, 1.0f), m.rim, 0.0f};
+        const float rest[16] = {m.color.r, m.color.g, m.color.b, m.color.a, e.r, e.g, e.b, m.unlit ? 1.0f : 0.0f,
+                                m.specular, std::max(m.shininess, 1.0f), m.rim, 0.0f,
+                                m.stripeColor.r, m.stripeColor.g, m.stripeColor.b, std::max(m.stripes, 0.0f)};
         std::memcpy(out + 16, rest, sizeof rest);
         out += kMeshStride;
     }
