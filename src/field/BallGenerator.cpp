@@ -13,6 +13,7 @@
 #include "field/IslandManager.h"
 #include "field/PlayRates.h"
 #include "masterdata/DataBase.h"
+#include "sound/SoundManager.h"
 
 namespace {
 
@@ -123,8 +124,8 @@ void BallGenerator::Spawn() {
     ball->Initialize(index_generator, value_ball_, randomNum < rate_criticalBall);
     ball->transform().SetLocalScale(glm::vec3(BallScale()));
     timer = 0.0f;
-    // The generator's spawn sound (wired by the sound manager).
-    if (FieldHooks::PlaySE) FieldHooks::PlaySE(index_generator, false);
+    // The generator's spawn sound, unforced: dropped while the sound manager's window is open.
+    if (SoundManager* sound = SoundManager::Inst()) sound->PlaySE(index_generator, false);
 }
 
 BallCont* BallGenerator::TakeBall() {

@@ -12,8 +12,8 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
-// The calls of the play field into the screens and the sound, which are built on top of it. The indicator
-// pool and the sound manager fill these in when they come up; an empty hook does nothing.
+// The calls of the play field into the screens, which are built on top of it. The indicator pool fills
+// these in when it comes up; an empty hook does nothing.
 class FieldHooks {
 public:
     // A ball's floating coin text at a gate: take a coin text anchored at `_targetObj` from the indicator pool
@@ -24,12 +24,9 @@ public:
     // Set_Gauge of the indicator pool: a shown circle gauge following `_target` at `_offset`.
     static inline std::function<std::shared_ptr<SpawnGauge>(engine::Transform& _target, glm::vec3 _offset)>
         Set_Gauge;
-    // PlaySE of the sound manager (a generator's spawn sound).
-    static inline std::function<void(int _index, bool _isForceON)> PlaySE;
 
     static void Reset() {
         Set_GetCoinText = nullptr;
         Set_Gauge = nullptr;
-        PlaySE = nullptr;
     }
 };

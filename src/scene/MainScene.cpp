@@ -39,6 +39,7 @@
 #include "scene/LevelLayout.h"
 #include "scene/Palette.h"
 #include "scene/PhysicsHost.h"
+#include "scene/SoundBuilder.h"
 #include "scene/Tuning.h"
 
 namespace scene {
@@ -213,6 +214,7 @@ void BuildMainScene(engine::Scene& scene) {
     WireLayerHooks();
     SceneObject& system = scene.CreateObject("System");
     system.AddComponent<PhysicsHost>();
+    BuildSound(scene);
 
     // The game-wide managers.
     SceneObject& managers = scene.CreateObject("Managers");

@@ -71,6 +71,11 @@ struct Tuning {
     static constexpr float kBumperAnimSize = 1.25f;
     static constexpr float kBumperAnimDuration = 0.08f;
     static constexpr float kPadSpeedRate = 1.5f;
+
+    // Sound: the volumes (percent) until the settings record is read, and the field's music row.
+    static constexpr int kVolumeBGM = 50;
+    static constexpr int kVolumeSound = 50;
+    static constexpr int kFieldMusic = 0;
 };
 
 }  // namespace scene

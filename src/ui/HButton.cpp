@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "sound/SoundManager.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void HButton::OnPointerDown(const engine::UiPointer& pointer) {
     if (!interactable()) return;
     ScaleTo(*this, glm::vec3(0.75f));
     engine::UiButton::OnPointerDown(pointer);
-    if (playSE) playSE(10, true);
+    if (SoundManager* sound = SoundManager::Inst()) sound->PlaySE(static_cast<int>(SoundManager::SoundIndex::ButtonClick), true);
 }
 
 void HButton::OnPointerUp(const engine::UiPointer& pointer) {

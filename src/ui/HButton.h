@@ -1,16 +1,10 @@
 #pragma once
-#include <functional>
-
 #include "engine/uikit/UiButton.h"
 
 // The button of the game's screens: shrinks while pressed, grows back when released and plays the
 // button sound on press. A press does nothing at all while its own interactable flag is clear.
 class HButton : public engine::UiButton {
 public:
-    // Plays a sound effect (index, forced). The sound manager fills it in when the scene is built,
-    // since the screens' library does not link the sound library.
-    static inline std::function<void(int, bool)> playSE;
-
     void OnPointerDown(const engine::UiPointer& pointer) override;
     void OnPointerUp(const engine::UiPointer& pointer) override;
 };

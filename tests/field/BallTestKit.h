@@ -89,7 +89,7 @@ inline engine::ObjectTemplate BallTemplate() {
     };
 }
 
-// What the screens and the sound were asked to do.
+// What the screens were asked to do.
 struct HookLog {
     struct CoinText {
         std::string target;
@@ -100,7 +100,6 @@ struct HookLog {
     int gaugesHandedOut = 0;
     int gaugesReturned = 0;
     std::vector<float> fills;
-    std::vector<int> sounds;
     int GaugesHeld() const { return gaugesHandedOut - gaugesReturned; }
 };
 
@@ -117,10 +116,6 @@ protected:
             gauge->Set_FillGauge = [this](float f) { hooks.fills.push_back(f); };
             gauge->Return = [this] { ++hooks.gaugesReturned; };
             return gauge;
-        };
-        FieldHooks::PlaySE = [this](int index, bool force) {
-            EXPECT_FALSE(force);
-            hooks.sounds.push_back(index);
         };
     }
     void TearDown() override { FieldHooks::Reset(); }

@@ -5,6 +5,7 @@
 
 #include "BallTestKit.h"
 #include "engine/physics/Collider.h"
+#include "sound/SoundManager.h"
 
 using namespace engine;
 
@@ -20,7 +21,13 @@ protected:
         });
         ASSERT_EQ(gen->currentState(), BallGenerator::state::Generating);
     }
-    int Spawns() const { return static_cast<int>(hooks.sounds.size()); }
+    // Balls launched so far: nothing in these scenes takes a ball back.
+    int Spawns() const {
+        int n = 0;
+        for (const BallGenerator* g : {gen, gen2})
+            if (g) n += static_cast<int>(g->list_ballCont.size()) - CountInState(*g, BallCont::state::NotUse);
+        return n;
+    }
     // Frames until the next spawn (at most `limit`), counting the spawning frame.
     int FramesToSpawn(float delta, int limit = 100) {
         const int before = Spawns();
@@ -69,7 +76,6 @@ TEST_P(GeneratorSpawnTiming, FirstFrameReachingTheIntervalSpawnsAndTheNextInterv
     EXPECT_EQ(FramesToSpawn(row.delta), row.framesToFirst);
     EXPECT_GE(hooks.fills.back(), 1.0f);  // the gauge reads full in the spawning frame
     EXPECT_FLOAT_EQ(gen->timer, 0.0f);
-    EXPECT_EQ(hooks.sounds.back(), 1);  // the generator's own spawn sound
     EXPECT_EQ(FramesToSpawn(row.delta), row.framesToSecond);
 }
 
@@ -79,6 +85,25 @@ INSTANTIATE_TEST_SUITE_P(Interval5s, GeneratorSpawnTiming,
                                            TimingRow{"ExcessDropped", 0.3f, 1.0f, 17, 17},
                                            TimingRow{"GenerationBooster2", 0.25f, 2.0f, 10, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GeneratorTest, ASpawnPlaysTheGeneratorsOwnEffectUnforced) {
+    SoundManager* sound = nullptr;
+    Start([&](Scene& s) {
+        db->mSO_SoundData->SoundData_SE.push_back({2, "spawn 2", ClipRef{2}, 1.0f});
+        gen = &AddGenerator(s, 2);
+        sound = &s.CreateObject("SoundManager").AddComponent<SoundManager>();
+    });
+    gen->Initialize(true, 0.25f, 1, 0);
+    sound->isSEPlayed = true;  // unforced: dropped inside the window
+    Frame(0.25f);
+    ASSERT_EQ(Spawns(), 1);
+    EXPECT_EQ(sound->SEsources[0]->clip(), engine::AudioSource::kNoClip);
+    sound->isSEPlayed = false;
+    sound->timer = 0.0f;
+    Frame(0.25f);
+    ASSERT_EQ(Spawns(), 2);
+    EXPECT_EQ(sound->SEsources[0]->clip(), 2);
+}
 
 TEST_F(GeneratorTest, AFrameCoveringTwoIntervalsSpawnsOneBallAndDropsTheRest) {
     StartTwo();

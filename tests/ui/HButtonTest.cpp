@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <utility>
 #include <vector>
 
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiRect.h"
+#include "masterdata/DataBase.h"
+#include "sound/SoundManager.h"
 #include "ui/HButton.h"
 #include "UiSceneFixture.h"
 
@@ -13,29 +14,37 @@ namespace {
 class HButtonTest : public UiSceneFixture {
 protected:
     HButtonTest() {
-        HButton::playSE = [this](int index, bool forced) { sounds.emplace_back(index, forced); };
         Build([&](engine::SceneObject& root) {
+            auto& db = root.scene().CreateObject("Managers").AddComponent<DataBase>();
+            db.mSO_SoundData->SoundData_SE.push_back({10, "button click", ClipRef{10}, 1.0f});
+            sound = &root.scene().CreateObject("SoundManager").AddComponent<SoundManager>();
             engine::UiImage& image = engine::UiFactory::Image(root, "Button", glm::vec2(200.0f, 100.0f), glm::vec4(1.0f));
             button = &image.object().AddComponent<HButton>();
             button->onClick.AddListener([this] { ++clicks; });
         });
     }
-    ~HButtonTest() override { HButton::playSE = nullptr; }
 
+    // The effect sources that were handed a clip.
+    std::vector<int> Sounds() const {
+        std::vector<int> clips;
+        for (const auto& source : sound->SEsources)
+            if (source->clip() != engine::AudioSource::kNoClip) clips.push_back(source->clip());
+        return clips;
+    }
     float Scale() const { return button->transform().localScale().x; }
 
     // The button sits at the screen's centre.
     const glm::vec2 centre{540.0f, 960.0f};
     HButton* button = nullptr;
-    std::vector<std::pair<int, bool>> sounds;
+    SoundManager* sound = nullptr;
     int clicks = 0;
 };
 
-TEST_F(HButtonTest, PressShrinksAndSoundsReleaseGrowsBack) {
+TEST_F(HButtonTest, PressShrinksAndSoundsForcedReleaseGrowsBack) {
+    sound->isSEPlayed = true;  // a forced effect plays inside the throttle window
     engine::UiEventSystem::PointerDown(centre);
     EXPECT_TRUE(button->pressed());
-    ASSERT_EQ(sounds.size(), 1u);
-    EXPECT_EQ(sounds[0], std::make_pair(10, true));
+    EXPECT_EQ(Sounds(), std::vector<int>{10});
     Step(0.05f, 5);
     EXPECT_EQ(Scale(), 0.75f);
     engine::UiEventSystem::PointerUp(centre);
@@ -57,7 +66,7 @@ TEST_F(HButtonTest, NotInteractablePressDoesNothingButReleaseStillScalesToOne) {
     button->transform().SetLocalScale(glm::vec3(0.5f));
     engine::UiEventSystem::PointerDown(centre);
     EXPECT_FALSE(button->pressed());
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(Sounds().empty());
     Step(0.05f, 5);
     EXPECT_EQ(Scale(), 0.5f);
     engine::UiEventSystem::PointerUp(centre);

@@ -1,0 +1,7 @@
+#include "scene/FieldMusic.h"
+
+#include "sound/SoundManager.h"
+
+void FieldMusic::OnFirstFrame() {
+    if (SoundManager* sound = SoundManager::Inst()) sound->PlayBGM(index);
+}

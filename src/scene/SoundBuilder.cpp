@@ -1,0 +1,17 @@
+#include "scene/SoundBuilder.h"
+
+#include "scene/FieldMusic.h"
+#include "scene/Tuning.h"
+#include "sound/SoundManager.h"
+
+namespace scene {
+
+void BuildSound(engine::Scene& scene) {
+    // In a reloaded scene this copy removes itself and the kept one plays on.
+    auto& sound = scene.CreateObject("SoundManager").AddComponent<SoundManager>();
+    sound.Volume_BGM = Tuning::kVolumeBGM;
+    sound.Volume_Sound = Tuning::kVolumeSound;
+    scene.CreateObject("FieldMusic").AddComponent<FieldMusic>().index = Tuning::kFieldMusic;
+}
+
+}  // namespace scene
