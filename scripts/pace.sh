@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the main scene headless from a new game for MINUTES of game time, buying the cheapest upgrade or
-# opening as soon as it is affordable, and prints the timeline (first upgrade, openings, income).
+# opening as soon as it is affordable and the cheapest base upgrade its gems cover, and prints the timeline
+# (first upgrade, openings, income, base upgrades and gems).
 # Usage: scripts/pace.sh MINUTES   (build folder: $BALLISLES_BUILD_DIR or build/)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

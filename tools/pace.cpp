@@ -1,6 +1,7 @@
 // Plays the main scene headless from a new game for a number of minutes of game time, buying in the
-// enhancement menu the cheapest upgrade or opening as soon as it is affordable, and prints the timeline:
-// the first upgrade, every opening, purchases and income per ten minutes, coins per minute at the end.
+// enhancement menu the cheapest upgrade or opening as soon as it is affordable and on the base-upgrade screen
+// the cheapest level its gems cover, and prints the timeline: the first upgrade, every opening, purchases and
+// income per ten minutes, coins per minute at the end, every base upgrade and the gems.
 //   pace MINUTES
 // The run uses a fresh store in a temporary folder and a fixed seed, so it starts a new game, never touches
 // the player's save, and repeats exactly.
@@ -19,6 +20,7 @@
 #include "engine/store/DeviceStore.h"
 #include "engine/store/StoreWriter.h"
 #include "scene/MainScene.h"
+#include "ui/BaseUpgradeBuyBot.h"
 #include "ui/EnhanceBuyBot.h"
 
 int main(int argc, char** argv) {
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
     engine::Random::Seed(20240101);
     const auto started = std::chrono::steady_clock::now();
     EnhanceBuyBot bot;
+    BaseUpgradeBuyBot gemBot;
     {
         engine::Runtime runtime;
         runtime.SetWaitForWorkers(true);  // game time runs far ahead of real time
@@ -57,7 +60,7 @@ int main(int argc, char** argv) {
         double played = 0.0;
         while (played < total) {
             const double stretch = std::min(600.0, total - played);
-            bot.Play(runtime, stretch);
+            bot.Play(runtime, stretch, 1.0f / 45.0f, [&gemBot] { gemBot.Step(); });
             played += stretch;
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             std::fprintf(stderr, "pace: %.0f of %.0f minutes played (%.0f s)\n", played / 60.0, minutes, wall);
@@ -67,6 +70,6 @@ int main(int argc, char** argv) {
     engine::DeviceStore::SetFolder("");
     std::filesystem::remove_all(storeFolder, ec);
 
-    std::printf("%s", bot.Timeline().c_str());
+    std::printf("%s%s", bot.Timeline().c_str(), gemBot.Timeline().c_str());
     return 0;
 }

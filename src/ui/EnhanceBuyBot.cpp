@@ -11,6 +11,7 @@
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiFactory.h"
 #include "ui/BuildEnhanceMenu.h"
+#include "ui/ClockText.h"
 #include "ui/HButton.h"
 #include "ui/UI_EnhanceContents_Island.h"
 #include "ui/UI_EnhanceIslandOpen.h"
@@ -135,12 +136,14 @@ void EnhanceBuyBot::Step() {
     buying_ = true;
 }
 
-void EnhanceBuyBot::Play(engine::Runtime& runtime, double gameSeconds, float frameDelta) {
+void EnhanceBuyBot::Play(engine::Runtime& runtime, double gameSeconds, float frameDelta,
+                         const std::function<void()>& alsoEachFrame) {
     const double end = engine::Time::time() + gameSeconds;
     while (engine::Time::time() < end) {
         runtime.Step(frameDelta);
         engine::StoreWriter::WaitUntilIdle();
         Step();
+        if (alsoEachFrame) alsoEachFrame();
         const double now = engine::Time::time();
         while (now >= 60.0 * static_cast<double>(earnedByMinute_.size() + 1)) {
             const GameWatcher* wallet = GameWatcher::Inst();
@@ -150,16 +153,6 @@ void EnhanceBuyBot::Play(engine::Runtime& runtime, double gameSeconds, float fra
 }
 
 namespace {
-
-std::string Clock(double seconds) {
-    const long s = static_cast<long>(seconds);
-    char buf[32];
-    if (s >= 3600)
-        std::snprintf(buf, sizeof buf, "%ldh%02ldm%02lds", s / 3600, s / 60 % 60, s % 60);
-    else
-        std::snprintf(buf, sizeof buf, "%ldm%02lds", s / 60, s % 60);
-    return buf;
-}
 
 std::string Amount(std::int64_t coins) {
     const auto [number, unit] = UI_Manager::Get_CoinToString(coins);
@@ -173,14 +166,14 @@ std::string EnhanceBuyBot::Timeline(int everyMinutes) const {
     char line[256];
     for (const Purchase& p : purchases_)
         if (!p.offer.opening) {
-            std::snprintf(line, sizeof line, "first upgrade     %10s  %s for %s\n", Clock(p.time).c_str(),
+            std::snprintf(line, sizeof line, "first upgrade     %10s  %s for %s\n", ClockText(p.time).c_str(),
                           Describe(p.offer).c_str(), Amount(p.offer.price).c_str());
             out += line;
             break;
         }
     for (const Purchase& p : purchases_)
         if (p.offer.opening) {
-            std::snprintf(line, sizeof line, "%-17s %10s  for %s\n", Describe(p.offer).c_str(), Clock(p.time).c_str(),
+            std::snprintf(line, sizeof line, "%-17s %10s  for %s\n", Describe(p.offer).c_str(), ClockText(p.time).c_str(),
                           Amount(p.offer.price).c_str());
             out += line;
         }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,9 @@ public:
     // Call once a frame, after the frame ran.
     void Step();
     // Runs frames of `frameDelta` until `gameSeconds` of game time have passed, waiting for the store after
-    // each frame (so runs repeat exactly), and stepping the bot after each.
-    void Play(engine::Runtime& runtime, double gameSeconds, float frameDelta = 1.0f / 45.0f);
+    // each frame (so runs repeat exactly), and stepping the bot, then `alsoEachFrame` (other players), after each.
+    void Play(engine::Runtime& runtime, double gameSeconds, float frameDelta = 1.0f / 45.0f,
+              const std::function<void()>& alsoEachFrame = {});
     // Coins earned (kept or spent) by the end of each whole minute of game time played so far.
     const std::vector<std::int64_t>& earnedByMinute() const { return earnedByMinute_; }
     // The timeline: first upgrade, every opening, purchases and income per stretch of `everyMinutes`, and the

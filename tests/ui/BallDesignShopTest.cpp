@@ -165,6 +165,21 @@ TEST_F(BallDesignShopTest, WhileASaveRunsOnlyTheBackButtonCloses) {
     EXPECT_FALSE(shop->object().activeSelf());
 }
 
+// Saves that the store cannot write still end the purchase and the selection: the shop closes again.
+TEST_F(BallDesignShopTest, FailedWritesStillClearIsSaving) {
+    Start(RecordWith(1000, 0));
+    OpenShop();
+    store->failWrites = true;
+    ASSERT_TRUE(Tap(Card(1)->button_get.get()));
+    UntilShopSaved();
+    EXPECT_TRUE(Card(1)->isAlreadyGet);
+    ASSERT_TRUE(Tap(Card(1)->button_set.get()));
+    UntilShopSaved();
+    EXPECT_EQ(generators->selectBallMaterialIndex(), 1);
+    shop->OnClickCallBack_CloseButton();
+    EXPECT_FALSE(shop->object().activeSelf());
+}
+
 TEST_F(BallDesignShopTest, AReopenedShopKeepsTheColoursOfItsLastRefreshButBuysOnTheLiveBalance) {
     Start(RecordWith(0, 0));
     OpenShop();

@@ -176,6 +176,22 @@ TEST_F(BaseUpgradeScreenTest, ATapBeforeTheRowsDataArrivedIsRefused) {
     EXPECT_EQ(wallet->gem(), 47);
 }
 
+// A level save that the store cannot write still ends the purchase: the screen is idle again, the live record
+// holds the level that was paid for and its rate applies.
+TEST_F(BaseUpgradeScreenTest, AFailedWriteStillEndsThePurchase) {
+    Start(RecordWith(0, 10));
+    OpenScreen();
+    store->failWrites = true;
+    ASSERT_TRUE(TapBuy(1));
+    UntilScreenIdle();
+    EXPECT_EQ(wallet->gem(), 0);
+    EXPECT_EQ(loader->Get_BaseUpgradeData(1).Result().get().level, 1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
+    store->failWrites = false;
+    ASSERT_TRUE(TapBuy(1));  // 20 gems short: refused, but the screen takes taps
+    EXPECT_EQ(upgrades->currentState(), UI_BaseUpgradeManager::State::Idling);
+}
+
 // A purchase that is under way when the screen closes still finishes.
 TEST_F(BaseUpgradeScreenTest, ClosingDuringAPurchaseLetsItFinish) {
     Start(RecordWith(0, 10));

@@ -5,6 +5,7 @@
 // started, so every run is alike.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -58,6 +59,9 @@ namespace enhancetest {
 // An in-memory store that keeps every text written under the record's key, in order.
 class RecordStore final : public engine::KeyValueStore {
 public:
+    // While set, every write fails and changes nothing.
+    std::atomic<bool> failWrites{false};
+
     engine::StoreRead Read(std::string_view key) override {
         std::lock_guard lock(mutex_);
         auto it = values_.find(std::string(key));
@@ -66,6 +70,7 @@ public:
     }
     bool SetString(std::string_view key, std::string_view value) override {
         std::lock_guard lock(mutex_);
+        if (failWrites) return false;
         values_[std::string(key)] = std::string(value);
         if (key == "key_playerSaveData") writes_.emplace_back(value);
         return true;
