@@ -4,9 +4,11 @@
 // SCREEN names a screen to open before the last frame (see Screens()). The run uses a fresh store in a
 // temporary folder, so it starts a new game and never touches the player's save; if the environment
 // variable BALLISLES_SNAPSHOT_RECORD names a file, its text is stored there as the save record first.
+// BALLISLES_SNAPSHOT_CLOCK=HH:MM sets the wall clock the run reads (the day cycle follows its minute).
 #include "engine/app/GameHost.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/Window.h"
+#include "engine/clock/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
@@ -46,6 +48,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -146,6 +149,20 @@ std::optional<std::string> RecordFromEnvironment(bool& failed) {
     return text.str();
 }
 
+// The wall clock named by BALLISLES_SNAPSHOT_CLOCK (HH:MM, on a fixed day, UTC); false when it is malformed.
+bool ClockFromEnvironment() {
+    const char* text = std::getenv("BALLISLES_SNAPSHOT_CLOCK");
+    if (!text || !*text) return true;
+    int hour = -1, minute = -1;
+    char tail = 0;
+    if (std::sscanf(text, "%2d:%2d%c", &hour, &minute, &tail) != 2 || hour < 0 || hour > 23 || minute < 0 ||
+        minute > 59)
+        return false;
+    engine::WallClock::Install(
+        std::make_shared<engine::FixedZoneClock>(engine::TicksFromDate(2024, 6, 1, hour, minute)));
+    return true;
+}
+
 bool ParseSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
@@ -177,7 +194,8 @@ std::string SummaryOfPlay(engine::Scene& scene) {
 int main(int argc, char** argv) {
     const char* usage =
         "usage: snapshot SECONDS OUT.png [SCREEN] [WIDTHxHEIGHT]\n"
-        "  BALLISLES_SNAPSHOT_RECORD=FILE stores FILE's text as the save record before the scene loads\n";
+        "  BALLISLES_SNAPSHOT_RECORD=FILE stores FILE's text as the save record before the scene loads\n"
+        "  BALLISLES_SNAPSHOT_CLOCK=HH:MM runs with the wall clock at that time\n";
     if (argc < 3 || argc > 5) {
         std::fprintf(stderr, "%s", usage);
         return 2;
@@ -201,6 +219,12 @@ int main(int argc, char** argv) {
             return 2;
         }
         screen = arg;
+    }
+
+    if (!ClockFromEnvironment()) {
+        std::fprintf(stderr, "snapshot: BALLISLES_SNAPSHOT_CLOCK must be HH:MM, not '%s'\n",
+                     std::getenv("BALLISLES_SNAPSHOT_CLOCK"));
+        return 2;
     }
 
     engine::Window::Options options;

@@ -9,6 +9,8 @@
 #include "field/PlayRates.h"
 #include "progression/BaseUpgradeManager.h"
 #include "progression/BoosterManager.h"
+#include "progression/DaytimeManager.h"
+#include "ui/UI_DayTimer.h"
 #include "ui/UI_Header.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_OpenScreen.h"
@@ -73,9 +75,18 @@ void WirePlayRates() {
     };
 }
 
+// The day cycle turns the header's dial.
+void WireDaytime() {
+    DaytimeManager::Get_DayTimer = []() -> DayDial* {
+        UI_Header* header = Header();
+        return header ? header->mUI_DayTimer.get() : nullptr;
+    };
+}
+
 }  // namespace
 
 void WireLayerHooks() {
+    WireDaytime();
     WireStartup();
     WirePlayRates();
 }

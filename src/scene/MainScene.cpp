@@ -29,6 +29,7 @@
 #include "progression/BaseUpgradeManager.h"
 #include "progression/BoosterManager.h"
 #include "scene/CameraHeightFollow.h"
+#include "scene/DaytimeBuilder.h"
 #include "scene/FieldGeometry.h"
 #include "scene/FieldWiring.h"
 #include "scene/GeneratorBuilder.h"
@@ -205,7 +206,9 @@ void BuildCamera(engine::Scene& scene, SceneObject& managers, const Field& f) {
 
     SceneObject& sun = scene.CreateObject("Sun");
     sun.transform().SetLocalEulerAngles({50.0f, 30.0f, 0.0f});
-    sun.AddComponent<engine::DirectionalLight>().SetIntensity(1.05f);
+    auto& sunlight = sun.AddComponent<engine::DirectionalLight>();
+    sunlight.SetColor(Palette::Sunlight());
+    sunlight.SetIntensity(T::kSunIntensity);
 }
 
 }  // namespace
@@ -260,6 +263,7 @@ void BuildMainScene(engine::Scene& scene) {
     FieldWiring::WireGate<GateCont_SP>(f.spGate);
 
     BuildCamera(scene, managers, f);
+    BuildDaytime(scene, managers, f.islands);
 
     // The screens; a ball's coin text takes its generator's colour.
     std::vector<TextColorData> coinTextColors;

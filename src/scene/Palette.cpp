@@ -147,6 +147,7 @@ engine::MaterialPtr Palette::Gold() {
     return m;
 }
 glm::vec4 Palette::Sky() { return Kit::Rgb(140, 205, 250); }
+glm::vec4 Palette::Sunlight() { return {1.0f, 0.97f, 0.92f, 1.0f}; }
 glm::vec4 Palette::LabelOutline() { return Kit::Rgb(30, 34, 60); }
 
 }  // namespace scene

@@ -44,6 +44,8 @@ public:
     static engine::MaterialPtr ShaftGlass();
     static engine::MaterialPtr Gold();
     static glm::vec4 Sky();
+    // The sun's colour by day.
+    static glm::vec4 Sunlight();
     static glm::vec4 LabelOutline();
 };
 

@@ -76,6 +76,21 @@ struct Tuning {
     static constexpr int kVolumeBGM = 50;
     static constexpr int kVolumeSound = 50;
     static constexpr int kFieldMusic = 0;
+
+    // Day cycle: minutes of each phase within the hour, the check interval and the length of a change
+    // (seconds of game time); the sun by day.
+    static constexpr int kDayMinutes = 30;
+    static constexpr int kSunsetMinutes = 10;
+    static constexpr int kNightMinutes = 20;
+    static constexpr int kDayCheckSeconds = 15;
+    static constexpr float kDayChangeSeconds = 3.0f;
+    static constexpr float kSunIntensity = 1.05f;
+    // Island lamps: height of the post, reach of the light, its strength at sunset and night, and its fade.
+    static constexpr float kLampHeight = 3.4f;
+    static constexpr float kLampRange = 9.0f;
+    static constexpr float kLampSunsetIntensity = 0.9f;
+    static constexpr float kLampNightIntensity = 1.5f;
+    static constexpr float kLampFadeSeconds = 3.0f;
 };
 
 }  // namespace scene

@@ -151,7 +151,7 @@ UI_BoosterCont& Booster(SceneObject& header, const std::string& name, int slot, 
 }
 
 // The day dial: the night disc, the evening and day arcs over it from the top clockwise, and the hand.
-UI_DayTimer& DayDial(SceneObject& header) {
+UI_DayTimer& BuildDayDial(SceneObject& header) {
     UiRect& root = UiFactory::Node(header, "DayTimer", vec2(kDialSize));
     TopRight(root, vec2(kMargin, kDialTop), vec2(kDialSize));
     SceneObject& o = root.object();
@@ -236,7 +236,7 @@ UI_Header& BuildHeader(SceneObject& canvasRoot, UI_Manager* registry) {
                                        &UI_BoosterCont::OnClickCallBack_Booster_BallValue);
     header.boosterCont_ballSize = &Booster(o, "Booster_BallSize", 2, UiIcon::BoosterSize,
                                            &UI_BoosterCont::OnClickCallBack_Booster_BallSize);
-    header.mUI_DayTimer = &DayDial(o);
+    header.mUI_DayTimer = &BuildDayDial(o);
 
     if (registry) registry->mUI_Header = &header;
     return header;

@@ -11,6 +11,7 @@
 #include "field/CameraManager.h"
 #include "field/IslandManager.h"
 #include "masterdata/DataBase.h"
+#include "progression/DaytimeManager.h"
 #include "ui/UI_EnhanceContents_Island.h"
 #include "ui/UI_EnhanceIslandOpen.h"
 #include "ui/UI_EnhanceToggleCont.h"
@@ -203,8 +204,8 @@ Task<> UI_EnhanceMenu_Island::Callback_IslandOpen(int _islandIndex, std::int64_t
     }
     if (Shows(mode, _islandIndex)) ContentAllInit(_islandIndex);
     co_await engine::Delay(500);
-    // The lamps of every island, the opened one included, take the phase of the day in force:
-    //   DaytimeManager::Inst()->LightObjectCallBack();   (wired in with the day cycle)
+    // The lamps of every island, the opened one included, take the phase of the day in force.
+    if (DaytimeManager* daytime = DaytimeManager::Inst()) daytime->LightObjectCallBack();
 }
 
 const engine::UiSprite* UI_EnhanceMenu_Island::Get_StageGimmickIcon(int _islandIndex) const {
