@@ -1,5 +1,7 @@
 #include "core/SaveLoader.h"
 
+#include <stdexcept>
+
 #include "core/DateStamp.h"
 #include "core/SaveDataJson.h"
 #include "engine/clock/WallClock.h"
@@ -79,8 +81,17 @@ Task<> SaveLoader::SaveData_InitialLoad() {
             auto fresh = std::make_shared<SaveData>();
             fresh->lastSaveDate = DateStamp::Now();
             lastSaveDate_atLoad = fresh->lastSaveDate;
-            saveData_loaded = fresh;
-            co_await Save(fresh);
+            if (closedForDelete_) {
+                // The debug delete: the old scene plays on until the reload, so the fresh record stays out of
+                // its reach until it is stored, and it is the only record still written.
+                freshRecord_ = fresh;
+                co_await Save(fresh);
+                freshRecord_.reset();
+                saveData_loaded = fresh;
+            } else {
+                saveData_loaded = fresh;
+                co_await Save(fresh);
+            }
             break;
         }
         const int waitMs = attempt < kRetryFastAttempts ? kRetryFastMs : kRetrySlowMs;
@@ -152,6 +163,7 @@ Task<> SaveLoader::Save(std::shared_ptr<SaveData> data) {
 
 Task<> SaveLoader::SaveRoutine(std::shared_ptr<SaveData> data) {
     co_await engine::WaitUntil([this] { return currentState_ != state::Doing; });
+    if (closedForDelete_ && data != freshRecord_) co_return;
     currentState_ = state::Doing;
     data->lastSaveDate = DateStamp::Now();
     const bool ok = co_await Writer().Write(key_playerSaveData, SaveDataJson::ToText(*data));
@@ -305,9 +317,19 @@ Task<> SaveLoader::Save_SettingData(const S_Setting& _saveData) {
 // ---- debug ----
 
 Task<> SaveLoader::DEBUG_SaveDataDelete() {
+    // Writes asked for before this land first (the writer keeps their order); none asked for later does.
+    closedForDelete_ = true;
     currentState_ = state::InitialLoad;
+    auto removal = Writer().Delete(key_playerSaveData);
+    const bool deleted = co_await removal;
+    if (!deleted) {
+        // The old record stays in force, and so does the game on it.
+        closedForDelete_ = false;
+        currentState_ = state::Idling;
+        engine::Log::Error("save data: the stored record could not be deleted");
+        throw std::runtime_error("save data: the stored record could not be deleted");
+    }
     if (saveData_loaded) replaced_.push_back(saveData_loaded);
-    co_await Writer().Delete(key_playerSaveData);
     co_await SaveData_InitialLoad();
     currentState_ = state::Idling;
 }

@@ -69,7 +69,13 @@ public:
     engine::Task<> Save_BallDesignState(std::int32_t _index, bool _isPurchase);
     engine::Task<std::reference_wrapper<S_Setting>> Get_SettingData();
     engine::Task<> Save_SettingData(const S_Setting& _saveData);
+    // Deletes the stored record and stores a fresh one. From its start the loader takes no further change:
+    // nothing but the fresh record is written, and it is out of reach until stored (the old scene plays on
+    // until the debug menu reloads it). Fails, with the loader open again on the old record, when the store
+    // cannot delete.
     engine::Task<> DEBUG_SaveDataDelete();
+    // A debug delete has begun: the record takes no more changes until the scene is loaded again.
+    bool closedForDelete() const { return closedForDelete_; }
 
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -98,4 +104,6 @@ private:
     std::unique_ptr<engine::StoreWriter> writer_;
     // Records replaced by the debug delete stay alive, so entries handed out before it stay valid.
     std::vector<std::shared_ptr<SaveData>> replaced_;
+    bool closedForDelete_ = false;
+    std::shared_ptr<SaveData> freshRecord_;
 };

@@ -143,17 +143,37 @@ engine::Task<> DataBase::LoadData() {
 }
 
 engine::Task<> DataBase::LoadDataRoutine() {
-    co_await DataLoad_ParameterIslandOpenCost();
-    co_await DataLoad_ParameterBall();
-    co_await DataLoad_ParameterStage();
-    co_await DataLoad_ParameterGate();
-    co_await DataLoad_ParameterGateCount();
-    co_await DataLoad_ParameterSpike();
-    co_await DataLoad_BaseUpgradeData();
+    auto world = std::make_shared<SO_WorldParameter>(*mSO_WorldParameter);
+    auto upgrades = std::make_shared<SO_BaseUpgrade>(*mSO_BaseUpgrade);
+    // Each step's task is made before it is awaited (see LoadSheet).
+    auto islandOpens = DataLoad_ParameterIslandOpenCost(world);
+    co_await islandOpens;
+    auto balls = DataLoad_ParameterBall(world);
+    co_await balls;
+    auto stages = DataLoad_ParameterStage(world);
+    co_await stages;
+    auto gates = DataLoad_ParameterGate(world);
+    co_await gates;
+    auto gateCounts = DataLoad_ParameterGateCount(world);
+    co_await gateCounts;
+    auto spikes = DataLoad_ParameterSpike(world);
+    co_await spikes;
+    auto baseUpgrades = DataLoad_BaseUpgradeData(upgrades);
+    co_await baseUpgrades;
+    // Every sheet was read: the arrays change together, between two lookups.
+    SO_WorldParameter& w = *mSO_WorldParameter;
+    w.parameter_IslandOpens = std::move(world->parameter_IslandOpens);
+    w.parameter_balls = std::move(world->parameter_balls);
+    w.parameter_stages = std::move(world->parameter_stages);
+    w.parameter_gates = std::move(world->parameter_gates);
+    w.parameter_GateCounts = std::move(world->parameter_GateCounts);
+    w.parameter_Spikes = std::move(world->parameter_Spikes);
+    mSO_BaseUpgrade->baseUpgradeDatas = std::move(upgrades->baseUpgradeDatas);
+    mSO_BaseUpgrade->upgradeParams = std::move(upgrades->upgradeParams);
 }
 
-// A step builds the whole new array before it replaces the old one in one assignment. Awaited tasks are made
-// before their co_await: GCC 12 may destroy a temporary argument inside a co_await expression twice.
+// A step builds the whole new array before it replaces the old one of the copy in one assignment. Awaited tasks
+// are made before their co_await: GCC 12 may destroy a temporary argument inside a co_await expression twice.
 template <typename Table, typename Row>
 engine::Task<> DataBase::LoadSheet(std::shared_ptr<Table> table, std::vector<Row> Table::*array,
                                    std::string sheetName) {
@@ -162,35 +182,34 @@ engine::Task<> DataBase::LoadSheet(std::shared_ptr<Table> table, std::vector<Row
     (*table).*array = CSVSerializer::Deserialize<Row>(text);
 }
 
-engine::Task<> DataBase::DataLoad_ParameterIslandOpenCost() {
-    return LoadSheet(mSO_WorldParameter, &SO_WorldParameter::parameter_IslandOpens, "Parameter_IslandOpen");
+engine::Task<> DataBase::DataLoad_ParameterIslandOpenCost(std::shared_ptr<SO_WorldParameter> into) {
+    return LoadSheet(std::move(into), &SO_WorldParameter::parameter_IslandOpens, "Parameter_IslandOpen");
 }
 
-engine::Task<> DataBase::DataLoad_ParameterBall() {
-    return LoadSheet(mSO_WorldParameter, &SO_WorldParameter::parameter_balls, "Parameter_Ball");
+engine::Task<> DataBase::DataLoad_ParameterBall(std::shared_ptr<SO_WorldParameter> into) {
+    return LoadSheet(std::move(into), &SO_WorldParameter::parameter_balls, "Parameter_Ball");
 }
 
-engine::Task<> DataBase::DataLoad_ParameterStage() {
-    return LoadSheet(mSO_WorldParameter, &SO_WorldParameter::parameter_stages, "Parameter_Stage");
+engine::Task<> DataBase::DataLoad_ParameterStage(std::shared_ptr<SO_WorldParameter> into) {
+    return LoadSheet(std::move(into), &SO_WorldParameter::parameter_stages, "Parameter_Stage");
 }
 
-engine::Task<> DataBase::DataLoad_ParameterGate() {
-    return LoadSheet(mSO_WorldParameter, &SO_WorldParameter::parameter_gates, "Parameter_Gate");
+engine::Task<> DataBase::DataLoad_ParameterGate(std::shared_ptr<SO_WorldParameter> into) {
+    return LoadSheet(std::move(into), &SO_WorldParameter::parameter_gates, "Parameter_Gate");
 }
 
-engine::Task<> DataBase::DataLoad_ParameterGateCount() {
-    return LoadSheet(mSO_WorldParameter, &SO_WorldParameter::parameter_GateCounts, "Parameter_GateCount");
+engine::Task<> DataBase::DataLoad_ParameterGateCount(std::shared_ptr<SO_WorldParameter> into) {
+    return LoadSheet(std::move(into), &SO_WorldParameter::parameter_GateCounts, "Parameter_GateCount");
 }
 
-engine::Task<> DataBase::DataLoad_ParameterSpike() {
-    return LoadSheet(mSO_WorldParameter, &SO_WorldParameter::parameter_Spikes, "Parameter_Spike");
+engine::Task<> DataBase::DataLoad_ParameterSpike(std::shared_ptr<SO_WorldParameter> into) {
+    return LoadSheet(std::move(into), &SO_WorldParameter::parameter_Spikes, "Parameter_Spike");
 }
 
-engine::Task<> DataBase::DataLoad_BaseUpgradeData() {
-    auto table = mSO_BaseUpgrade;
-    auto upgradesLoad = LoadSheet(table, &SO_BaseUpgrade::baseUpgradeDatas, "BaseUpgrade");
+engine::Task<> DataBase::DataLoad_BaseUpgradeData(std::shared_ptr<SO_BaseUpgrade> into) {
+    auto upgradesLoad = LoadSheet(into, &SO_BaseUpgrade::baseUpgradeDatas, "BaseUpgrade");
     co_await upgradesLoad;
-    auto paramsLoad = LoadSheet(table, &SO_BaseUpgrade::upgradeParams, "Parameter_BaseUpgrade");
+    auto paramsLoad = LoadSheet(into, &SO_BaseUpgrade::upgradeParams, "Parameter_BaseUpgrade");
     co_await paramsLoad;
 }
 

@@ -55,16 +55,19 @@ public:
     // The address of one sheet: base, "/spreadsheets/d/", id, "/gviz/tq?", tqx, "&sheet=", the name.
     std::string SheetAddress(std::string_view sheetName) const;
 
-    // Reloads the six level tables and the two base-upgrade arrays, one sheet after another; each array is
-    // replaced as soon as its sheet is read. The first failure ends the reload with its error.
+    // Reloads the six level tables and the two base-upgrade arrays, one sheet after another, into copies of
+    // the tables; once every sheet has been read, the eight arrays are replaced together. The first failure
+    // ends the reload with its error and leaves every table as it was, so play never sees old and new tables
+    // mixed.
     engine::Task<> LoadData();
-    engine::Task<> DataLoad_ParameterIslandOpenCost();
-    engine::Task<> DataLoad_ParameterBall();
-    engine::Task<> DataLoad_ParameterStage();
-    engine::Task<> DataLoad_ParameterGate();
-    engine::Task<> DataLoad_ParameterGateCount();
-    engine::Task<> DataLoad_ParameterSpike();
-    engine::Task<> DataLoad_BaseUpgradeData();
+    // The steps, each reading its sheets into the given copy.
+    engine::Task<> DataLoad_ParameterIslandOpenCost(std::shared_ptr<SO_WorldParameter> into);
+    engine::Task<> DataLoad_ParameterBall(std::shared_ptr<SO_WorldParameter> into);
+    engine::Task<> DataLoad_ParameterStage(std::shared_ptr<SO_WorldParameter> into);
+    engine::Task<> DataLoad_ParameterGate(std::shared_ptr<SO_WorldParameter> into);
+    engine::Task<> DataLoad_ParameterGateCount(std::shared_ptr<SO_WorldParameter> into);
+    engine::Task<> DataLoad_ParameterSpike(std::shared_ptr<SO_WorldParameter> into);
+    engine::Task<> DataLoad_BaseUpgradeData(std::shared_ptr<SO_BaseUpgrade> into);
     // The text of one sheet, fetched off the frame thread; logs the body as one info line.
     engine::Task<std::string> DataLoad(std::string _sheetName);
 

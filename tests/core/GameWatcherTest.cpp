@@ -288,3 +288,22 @@ TEST_F(GameWatcherTest, ASecondWalletRemovesItsOwnComponent) {
     EXPECT_FALSE(second->IsAlive());
     EXPECT_TRUE(engine::Ref<engine::SceneObject>(second->object()).get() != nullptr);
 }
+
+// Once a debug delete has begun the wallet takes no change: nothing the old scene earns or spends before the
+// reload reaches the fresh record.
+TEST_F(GameWatcherTest, WalletRefusesEveryChangeOnceADebugDeleteHasBegun) {
+    StartWallet(100, 5);
+    Task<> deleted = loader->DEBUG_SaveDataDelete();
+    wallet->Set_Coin(50, 0.0f);
+    wallet->Set_Coin_ForceSave(-30, 0.0f);
+    wallet->Set_Gem(3, 0.0f);
+    wallet->Set_CoinAndGem(7, 1, 0.0f);
+    ASSERT_GT(FramesUntil([&] { return deleted.IsCompleted(); }), 0);
+    wallet->Set_Coin(50, 0.0f);
+    Frames(3);
+    EXPECT_EQ(wallet->coin(), 100);
+    EXPECT_EQ(wallet->gem(), 5);
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(loader->saveData_loaded->coin, 0);
+    EXPECT_EQ(SaveDataJson::FromText(store->Stored())->coin, 0);
+}

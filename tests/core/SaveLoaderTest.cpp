@@ -531,6 +531,62 @@ TEST_F(SaveLoaderTest, DebugDeleteStoresAFreshRecord) {
     EXPECT_EQ(old.level_stageObejct, 4);  // entries of the replaced record stay readable
 }
 
+// The old scene plays on until the debug menu reloads it: none of its changes may reach the fresh record,
+// neither in the store nor in the record while it waits to be stored.
+TEST_F(SaveLoaderTest, DebugDeleteTakesNoOtherChangeAndStoresTheFreshRecordAsNew) {
+    store->Seed("key_playerSaveData", StoredRecord());
+    StartIdle();
+    auto changeEverything = [&] {
+        loader->Save_ModCoin(999999, true);
+        loader->Save_ModCoin(888888, false);
+        loader->Save_ModGem(77);
+        loader->Save_ModCoinGem(5, 6);
+        loader->Save_BallDesignIndex(3);
+        loader->Save_MiniIslandGetDate(2, "-8584975396854775808");
+        loader->Save_BaseUpgradeData(1, 9);
+        IslandData& island = loader->Get_IslandData(1).Result();
+        island.level_gate = 42;
+        loader->Save_IslandData(island);
+    };
+    Frames(8);  // the auto-save gate is open
+    Task<> deleted = loader->DEBUG_SaveDataDelete();
+    EXPECT_TRUE(loader->closedForDelete());
+    int frames = 0;
+    while (!deleted.IsCompleted()) {
+        changeEverything();
+        Frame();
+        ASSERT_LT(++frames, 50);
+    }
+    EXPECT_NO_THROW(deleted.Result());
+    changeEverything();  // after the delete, before the reload
+    Frames(10);
+    EXPECT_EQ(store->Stored(), kFirstRun);
+    const auto changes = store->Changes();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_TRUE(changes[0].isDelete);
+    EXPECT_EQ(changes[1].value, kFirstRun);
+}
+
+TEST_F(SaveLoaderTest, DebugDeleteThatTheStoreRefusesFailsAndKeepsTheOldRecordInForce) {
+    store->Seed("key_playerSaveData", StoredRecord());
+    StartIdle();
+    store->failDelete = true;
+    LogCapture log;
+    Task<> deleted = loader->DEBUG_SaveDataDelete();
+    ASSERT_GT(FramesUntil([&] { return deleted.IsCompleted(); }), 0);
+    EXPECT_TRUE(deleted.IsFaulted());
+    EXPECT_TRUE(log.Contains("could not be deleted"));
+    EXPECT_TRUE(Idling());
+    EXPECT_FALSE(loader->closedForDelete());
+    EXPECT_EQ(loader->saveData_loaded->coin, 1234);
+    EXPECT_EQ(store->Stored(), StoredRecord());
+    // The game goes on saving on the old record.
+    Task<> save = loader->Save_ModGem(42);
+    ASSERT_GT(FramesUntil([&] { return save.IsCompleted(); }), 0);
+    EXPECT_EQ(Parse(store->Stored()).gem, 42);
+    EXPECT_EQ(Parse(store->Stored()).coin, 1234);
+}
+
 TEST_F(SaveLoaderTest, FailedWriteLogsReturnsToIdlingAndTheNextSaveWritesEverything) {
     store->Seed("key_playerSaveData", StoredRecord());
     StartIdle();

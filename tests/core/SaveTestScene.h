@@ -35,6 +35,8 @@ public:
     using FailWhen = std::function<bool(std::string_view key, int before)>;
     FailWhen failRead;
     FailWhen failWrite;
+    // Refuses every delete while set.
+    bool failDelete = false;
 
     engine::StoreRead Read(std::string_view key) override {
         int before;
@@ -61,7 +63,7 @@ public:
         return ok;
     }
     bool DeleteKey(std::string_view key) override {
-        const bool ok = inner_.DeleteKey(key);
+        const bool ok = !failDelete && inner_.DeleteKey(key);
         std::lock_guard lock(mutex_);
         changes_.push_back({std::string(key), "", true, ok});
         return ok;

@@ -71,6 +71,8 @@ public:
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop before the listening has begun would be lost, and the join would wait for ever.
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~SheetServer() {
         server_.stop();
@@ -236,22 +238,54 @@ TEST_F(SheetReload, ErrorTextIsLoggedWithTheIdentifierMasked) {
     for (const auto& line : logs.Lines()) EXPECT_EQ(line.text.find("127.0.0.1"), std::string::npos) << line.text;
 }
 
-TEST_F(SheetReload, AnEmptySheetAtStepSixStopsTheReloadAfterFiveTables) {
-    server_.Set("Parameter_Spike", {200, ""});
-    auto task = db_->LoadData();
-    ASSERT_TRUE(Run(task));
-    EXPECT_THROW(task.Result(), CsvError);
-    EXPECT_EQ(Kept(), (std::vector<bool>{false, false, false, false, false, true, true, true}));
-    EXPECT_EQ(server_.SheetsAsked().back(), "Parameter_Spike");
+// A reload that fails part-way leaves every table as it was: play never sees old and new tables mixed.
+TEST_F(SheetReload, AFailurePartWayStopsTheReloadAtItsStepAndKeepsEveryOldTable) {
+    struct Case {
+        const char* what;
+        const char* sheet;
+        Reply reply;
+        bool csvError;  // else a failed request
+    };
+    const Case cases[] = {
+        {"an empty sheet at step 6", "Parameter_Spike", {200, ""}, true},
+        {"an error status at the second sheet of step 7", "Parameter_BaseUpgrade", {500, "index,level\n1,0\n"}, false},
+        {"an error status at step 2", "Parameter_Ball", {503, "busy"}, false},
+    };
+    for (const Case& c : cases) {
+        for (const char* sheet : kSheets) server_.Set(sheet, {200, Shipped(sheet)});
+        server_.Set(c.sheet, c.reply);
+        const std::size_t asked = server_.Targets().size();
+        auto task = db_->LoadData();
+        ASSERT_TRUE(Run(task)) << c.what;
+        if (c.csvError)
+            EXPECT_THROW(task.Result(), CsvError) << c.what;
+        else
+            EXPECT_THROW(task.Result(), MasterDataError) << c.what;
+        EXPECT_EQ(Kept(), std::vector<bool>(8, true)) << c.what;
+        EXPECT_EQ(server_.SheetsAsked().back(), c.sheet) << c.what;
+        EXPECT_GT(server_.Targets().size(), asked) << c.what;
+    }
 }
 
-TEST_F(SheetReload, AnErrorStatusStopsTheReloadAtItsStep) {
-    server_.Set("Parameter_BaseUpgrade", {500, "index,level\n1,0\n"});
+TEST_F(SheetReload, LookupsDuringTheReloadSeeTheOldTablesUntilEverySheetIsRead) {
     auto task = db_->LoadData();
-    ASSERT_TRUE(Run(task));
-    EXPECT_THROW(task.Result(), MasterDataError);
-    // baseUpgradeDatas is stored before the second sheet of step 7 is asked for.
-    EXPECT_EQ(Kept(), (std::vector<bool>{false, false, false, false, false, false, false, true}));
+    int framesWithAMix = 0, framesOld = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+        rt_.Step(1.0f / 45.0f);
+        const std::vector<bool> kept = Kept();
+        if (task.IsCompleted()) break;
+        if (kept == std::vector<bool>(8, true))
+            ++framesOld;
+        else
+            ++framesWithAMix;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_NO_THROW(task.Result());
+    EXPECT_GT(framesOld, 0);
+    EXPECT_EQ(framesWithAMix, 0);
+    EXPECT_EQ(Kept(), std::vector<bool>(8, false));
 }
 
 TEST_F(SheetReload, AHeaderOnlySheetEmptiesItsTable) {
