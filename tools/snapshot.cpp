@@ -28,12 +28,17 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/store/DeviceStore.h"
 #include "engine/time/Time.h"
+#include "core/DateStamp.h"
 #include "core/GameWatcher.h"
+#include "core/SaveDataJson.h"
+#include "engine/clock/WallClock.h"
 #include "field/BallCont.h"
 #include "field/CameraManager.h"
 #include "field/IslandManager.h"
+#include "progression/SpecialOfferManager.h"
 #include "scene/DevTools.h"
 #include "ui/UI_BaseUpgradeManager.h"
+#include "ui/UI_OfflineEarning.h"
 #include "ui/UI_EnhanceMenu_Island.h"
 #include "ui/UI_Header.h"
 #include "ui/UI_ShopManager_BallDesign.h"
@@ -97,6 +102,38 @@ bool PointCameraAtIsland(int n) {
     return true;
 }
 
+// The special offer drawn again until it is of that kind, and ready at the next frame.
+bool MakeOfferReady(SpecialOfferType kind) {
+    SpecialOfferManager* offers = SpecialOfferManager::Inst();
+    if (!offers || offers->currentState() != SpecialOfferManager::OfferState::Charging) return false;
+    for (int tries = 0; tries < 100 && offers->selectType != kind; ++tries) offers->Init();
+    offers->timer = offers->setOfferDuration;
+    return offers->selectType == kind;
+}
+
+// A generator offer claimed (as the reward gate would), running with its gauge.
+bool ClaimGeneratorOffer() {
+    if (!MakeOfferReady(SpecialOfferType::Generator)) return false;
+    SpecialOfferManager::Inst()->OfferClaim();
+    return true;
+}
+
+bool OfflinePopupShown() {
+    UI_Manager* ui = UI_Manager::Inst();
+    UI_OfflineEarning* popup = ui ? ui->mUI_OfflineEarning.get() : nullptr;
+    return popup && popup->object().activeSelf();
+}
+
+// The save record as it was left 3 h 40 min ago: the given one, or a new game's.
+std::string AbsentRecord(const std::optional<std::string>& record) {
+    SaveData data;
+    if (record)
+        if (auto parsed = SaveDataJson::FromText(*record)) data = std::move(*parsed);
+    const engine::WallClock& clock = engine::WallClock::Current();
+    data.lastSaveDate = DateStamp::FromUtcTicks(clock.UtcNowTicks() - 3 * engine::kTicksPerHour - 40 * engine::kTicksPerMinute);
+    return SaveDataJson::ToText(data);
+}
+
 // Game time a camera move needs to settle (the rig's damping closes two thirds in 0.12 s).
 constexpr double kCameraSettleSeconds = 1.5;
 
@@ -115,6 +152,8 @@ struct ScreenOpening {
     std::function<bool(engine::Scene&)> open;
     double leadSeconds = 0.0;
     scene::MainSceneOptions tools{};
+    // When set, the save record the run starts from (given the one from the environment, if any).
+    std::function<std::string(const std::optional<std::string>&)> record{};
 };
 
 // Screens the tool can open before the last frame, by name.
@@ -125,10 +164,14 @@ const std::map<std::string, ScreenOpening>& Screens() {
             {"enhance-island", {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Island); }, 0.0}},
             {"base-upgrade", {[](engine::Scene&) { return OpenFromHeader(&UI_Header::ClickCallBack_BaseUPgradeActivate); }, 0.0}},
             {"shop", {[](engine::Scene&) { return OpenFromHeader(&UI_Header::ClickCallBack_ShopMenuActivate); }, 0.0}},
+            {"offline", {[](engine::Scene&) { return OfflinePopupShown(); }, 0.0, {}, AbsentRecord}},
+            {"offer-generator", {[](engine::Scene&) { return MakeOfferReady(SpecialOfferType::Generator); }, 0.5}},
+            {"offer-gate", {[](engine::Scene&) { return MakeOfferReady(SpecialOfferType::Gate); }, 0.5}},
+            {"offer-running", {[](engine::Scene&) { return ClaimGeneratorOffer(); }, 8.0}},
         };
         s["promo"] = {[](engine::Scene&) { return PressFinger(); }, 0.5, {.promoFinger = true}};
         for (int n = 1; n <= 5; ++n)
-            s["island-" + std::to_string(n)] = {[n](engine::Scene&) { return PointCameraAtIsland(n); }, kCameraSettleSeconds};
+            s["island-" + std::to_string(n)] = {[n](engine::Scene&) { return PointCameraAtIsland(n); }, kCameraSettleSeconds, {}};
         return s;
     }();
     return screens;
@@ -254,7 +297,9 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(storeFolder, ec);
         return 2;
     }
-    if (record && !engine::DeviceStore::Get()->SetString("key_playerSaveData", *record)) {
+    std::optional<std::string> startRecord = record;
+    if (!screen.empty() && Screens().at(screen).record) startRecord = Screens().at(screen).record(record);
+    if (startRecord && !engine::DeviceStore::Get()->SetString("key_playerSaveData", *startRecord)) {
         std::fprintf(stderr, "snapshot: cannot store the save record\n");
         engine::DeviceStore::Install(nullptr);
         std::filesystem::remove_all(storeFolder, ec);

@@ -18,6 +18,9 @@ public:
     // A stamp read back as local ticks in the zone in force at that instant; nullopt for the empty text.
     // A text that is no valid stamp writes an error line and throws DateStampError.
     static std::optional<std::int64_t> ReadLocal(std::string_view text);
+    // A stamp read back as the UTC instant it holds (a stamp without the local mark is taken as local time
+    // of the zone in force); nullopt for the empty text. Fails as ReadLocal does.
+    static std::optional<std::int64_t> ReadUtc(std::string_view text);
 };
 
 class DateStampError : public std::runtime_error {

@@ -205,8 +205,8 @@ std::int64_t SaveLoader::Get_LastSaveDate() {
 }
 
 std::int64_t SaveLoader::Get_LastSaveDate_AtLoad() const {
-    if (const auto local = DateStamp::ReadLocal(lastSaveDate_atLoad)) return *local;
-    return engine::WallClock::Current().LocalNowTicks();
+    if (const auto utc = DateStamp::ReadUtc(lastSaveDate_atLoad)) return *utc;
+    return engine::WallClock::Current().UtcNowTicks();
 }
 
 // ---- entries ----

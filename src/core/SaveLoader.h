@@ -47,8 +47,9 @@ public:
     // lastSaveDate as local ticks; an empty one is first set to now (in memory). Throws DateStampError
     // (after an error line) when it is no valid stamp.
     std::int64_t Get_LastSaveDate();
-    // The lastSaveDate that the initial load found (the new record's stamp when it created one), as local
-    // ticks; an empty one counts as now. Later saves do not change it.
+    // The lastSaveDate that the initial load found (the new record's stamp when it created one), as the UTC
+    // instant; an empty one counts as now. Later saves do not change it. Throws DateStampError (after an
+    // error line) when it is no valid stamp.
     std::int64_t Get_LastSaveDate_AtLoad() const;
 
     engine::Task<std::reference_wrapper<IslandData>> Get_IslandData(std::int32_t _islandIndex);

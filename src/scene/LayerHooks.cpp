@@ -11,6 +11,9 @@
 #include "progression/BoosterManager.h"
 #include "progression/DaytimeManager.h"
 #include "ui/UI_DayTimer.h"
+#include "progression/OfflineEarningManager.h"
+#include "progression/SpecialOfferManager.h"
+#include "scene/ProgressionScreensWiring.h"
 #include "ui/UI_Header.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_OpenScreen.h"
@@ -54,6 +57,12 @@ void WireStartup() {
         if (UI_Manager* screens = UI_Manager::Inst())
             if (UI_OpenScreen* cover = screens->mUI_OpenScreen.get()) cover->ScreenFeedOut();
     };
+    StartupHooks::SpecialOfferManager_Init = [] {
+        if (SpecialOfferManager* offers = SpecialOfferManager::Inst()) offers->Init();
+    };
+    StartupHooks::OfflineEarningManager_InitialCheck = [] {
+        if (OfflineEarningManager* offline = OfflineEarningManager::Inst()) offline->InitialCheck();
+    };
     StartupHooks::param_gameTimerRate = [] {
         return Required<BaseUpgradeManager>("BaseUpgradeManager").param_gameTimerRate;
     };
@@ -89,6 +98,7 @@ void WireLayerHooks() {
     WireDaytime();
     WireStartup();
     WirePlayRates();
+    WireProgressionScreens();
 }
 
 }  // namespace scene

@@ -21,6 +21,7 @@
 #include "engine/render/DirectionalLight.h"
 #include "field/BallGeneratorManager.h"
 #include "field/CameraManager.h"
+#include "field/BallMaterialLibrary.h"
 #include "field/CameraTargetCont.h"
 #include "field/GateCont_SP.h"
 #include "field/IslandManager.h"
@@ -35,6 +36,7 @@
 #include "scene/GeneratorBuilder.h"
 #include "scene/IslandBuilder.h"
 #include "scene/LayerHooks.h"
+#include "scene/OfferSetup.h"
 #include "scene/Kit.h"
 #include "ui/BuildScreens.h"
 #include "scene/LevelLayout.h"
@@ -113,7 +115,8 @@ Field BuildField(engine::Scene& scene, const DataBase& db) {
     const float spZ = -f.collectorLength * 0.5f + L::kCollectorTail - 2.0f;
     const glm::vec3 spSpawn = f.collector.World({0.0f, L::kGeneratorSpawnHeight + 0.6f, spZ});
     f.spGenerator = GeneratorBuilder::Build(field, "GeneratorSP", kSpecialOfferGeneratorIndex, spSpawn,
-                                            Palette::Gold(), Palette::Ball(1), "SP");
+                                            Palette::Gold(), BallMaterialLibrary::Get(db.mSO_MaterialData->SPballMaterial),
+                                            "SP");
     f.spGate = IslandBuilder::BuildGate(*f.collector.lane, "GateSP", -f.collectorLength * 0.5f + 2.0f, L::kLaneWidth,
                                         Palette::GateBodySP());
 
@@ -259,8 +262,9 @@ void BuildMainScene(engine::Scene& scene) {
     generators.trans_generatorParent = Ref<SceneObject>(f.generatorParent);
     for (const GeneratorParts& g : f.generators) FieldWiring::Generator(g, g.index);
     // The special offer's generator and gate are authored off: closed, and the gate's trigger and body off.
-    FieldWiring::Generator(f.spGenerator, kSpecialOfferGeneratorIndex);
-    FieldWiring::WireGate<GateCont_SP>(f.spGate);
+    // Only the special offer switches them on and off.
+    AddOfferManagers(managers, FieldWiring::Generator(f.spGenerator, kSpecialOfferGeneratorIndex),
+                     FieldWiring::WireGate<GateCont_SP>(f.spGate));
 
     BuildCamera(scene, managers, f);
     BuildDaytime(scene, managers, f.islands);
@@ -268,6 +272,7 @@ void BuildMainScene(engine::Scene& scene) {
     // The screens; a ball's coin text takes its generator's colour.
     std::vector<TextColorData> coinTextColors;
     for (const GeneratorParts& g : f.generators) coinTextColors.push_back({g.index, Palette::Ball(g.index)->color});
+    coinTextColors.push_back({kSpecialOfferGeneratorIndex, db.mSO_MaterialData->SPballMaterial.color});
     BuildScreens(scene, std::move(coinTextColors));
 }
 

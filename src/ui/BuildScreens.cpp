@@ -8,8 +8,10 @@
 #include "ui/BuildFooter.h"
 #include "ui/BuildHeader.h"
 #include "ui/BuildIndicators.h"
+#include "ui/BuildOfflineEarning.h"
 #include "ui/BuildOpenScreen.h"
 #include "ui/BuildShopScreen.h"
+#include "ui/BuildSpecialOffer.h"
 #include "ui/UI_Manager.h"
 
 UI_Manager& BuildScreens(engine::Scene& scene, std::vector<TextColorData> coinTextColors) {
@@ -25,6 +27,8 @@ UI_Manager& BuildScreens(engine::Scene& scene, std::vector<TextColorData> coinTe
     BuildEnhanceMenu(hud, &screens);  // over the footer
     BuildBaseUpgradeScreen(hud, &screens);
     BuildShopScreen(hud, &screens);
+    BuildOfflineEarning(hud, &screens);
+    BuildSpecialOffer(hud, &screens);
     BuildOpenScreen(hud, &screens);   // over everything
     return screens;
 }

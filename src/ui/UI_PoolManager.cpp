@@ -23,16 +23,7 @@ void UI_PoolManager::OnCreate() {
     // The play field reaches the pool through its hooks (it is built below the screens).
     FieldHooks::Set_Gauge = [](engine::Transform& target, glm::vec3 offset) -> std::shared_ptr<SpawnGauge> {
         UI_PoolManager* pool = UI_PoolManager::Inst();
-        if (!pool) return nullptr;
-        engine::Ref<UI_CircleTimer> gauge(pool->Set_Gauge(target, offset));
-        auto hold = std::make_shared<SpawnGauge>();
-        hold->Set_FillGauge = [gauge](float rate) {
-            if (gauge) gauge->Set_FillGauge(rate);
-        };
-        hold->Return = [gauge] {
-            if (gauge) gauge->Return();
-        };
-        return hold;
+        return pool ? HoldOf(pool->Set_Gauge(target, offset)) : nullptr;
     };
     FieldHooks::Set_GetCoinText = [](engine::SceneObject& targetObj, std::int64_t coins, int ballIndex) {
         UI_PoolManager* pool = UI_PoolManager::Inst();
@@ -129,6 +120,21 @@ void UI_PoolManager::SendIcons(std::vector<engine::Ref<UI_GetResourceMove>>& poo
 void UI_PoolManager::Set_GetItemIcon_Coin(int _count) { SendIcons(pool_moveItemCont_coin, pf_moveIcon_Coin, target_coin, _count); }
 
 void UI_PoolManager::Set_GetItemIcon_Gem(int _count) { SendIcons(pool_moveItemCont_gem, pf_moveIcon_Gem, target_gem, _count); }
+
+std::shared_ptr<SpawnGauge> UI_PoolManager::HoldOf(UI_CircleTimer* gauge) {
+    if (!gauge) return nullptr;
+    engine::Ref<UI_CircleTimer> held(gauge);
+    engine::Ref<engine::SceneObject> followed = gauge->target;
+    auto stillOurs = [held, followed] { return held && followed && held->target.get() == followed.get(); };
+    auto hold = std::make_shared<SpawnGauge>();
+    hold->Set_FillGauge = [held, stillOurs](float rate) {
+        if (stillOurs()) held->Set_FillGauge(rate);
+    };
+    hold->Return = [held, stillOurs] {
+        if (stillOurs()) held->Return();
+    };
+    return hold;
+}
 
 glm::vec4 UI_PoolManager::Get_TextColor(int _index) const {
     for (const TextColorData& d : textColorDatas)

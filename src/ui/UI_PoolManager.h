@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -7,6 +8,7 @@
 #include "engine/scene/Manager.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
+#include "field/SpawnGauge.h"
 #include "ui/TextColorData.h"
 
 class UI_CircleTimer;
@@ -53,6 +55,10 @@ public:
     void Set_GetItemIcon_Coin(int _count);
     void Set_GetItemIcon_Gem(int _count);
     glm::vec4 Get_TextColor(int _index) const;
+    // A holder's grip on a fill gauge: its fill and its return act only while the gauge still follows the
+    // object it followed when handed out (a gauge that gave itself back at the screen edge may serve
+    // another holder since). Empty for no gauge.
+    static std::shared_ptr<SpawnGauge> HoldOf(UI_CircleTimer* gauge);
 
     void OnCreate() override;
     void OnFirstFrame() override;

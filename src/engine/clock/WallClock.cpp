@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 namespace engine {
@@ -82,6 +83,27 @@ std::int64_t TicksFromDate(int year, int month, int day, int hour, int minute, i
     const std::int64_t daysSinceUnix = static_cast<std::int64_t>(era) * 146097 + doe - 719468;
     return kUnixEpochTicks + daysSinceUnix * kTicksPerDay + hour * kTicksPerHour + minute * kTicksPerMinute +
            static_cast<std::int64_t>(second) * kTicksPerSecond;
+}
+
+std::string DateTimeText(std::int64_t ticks) {
+    // Civil from days (H. Hinnant's algorithm).
+    const std::int64_t days = FloorDiv(ticks - kUnixEpochTicks, kTicksPerDay);
+    const std::int64_t inDay = ticks - kUnixEpochTicks - days * kTicksPerDay;
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = FloorDiv(z, 146097);
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460u + doe / 36524u - doe / 146096u) / 365u;
+    const unsigned doy = doe - (365u * yoe + yoe / 4u - yoe / 100u);
+    const unsigned mp = (5u * doy + 2u) / 153u;
+    const unsigned day = doy - (153u * mp + 2u) / 5u + 1u;
+    const unsigned month = mp < 10u ? mp + 3u : mp - 9u;
+    const std::int64_t year = static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2u ? 1 : 0);
+    const std::int64_t seconds = inDay / kTicksPerSecond;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%02u/%02u/%04lld %02lld:%02lld:%02lld", month, day, static_cast<long long>(year),
+                  static_cast<long long>(seconds / 3600), static_cast<long long>(seconds / 60 % 60),
+                  static_cast<long long>(seconds % 60));
+    return buf;
 }
 
 }  // namespace engine

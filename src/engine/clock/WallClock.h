@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -60,5 +61,7 @@ private:
 
 // Ticks of a calendar date and time (proleptic Gregorian).
 std::int64_t TicksFromDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+// The default text form of a date and time: "MM/dd/yyyy HH:mm:ss" ("01/31/2024 13:05:09").
+std::string DateTimeText(std::int64_t ticks);
 
 }  // namespace engine
