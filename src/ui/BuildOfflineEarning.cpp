@@ -50,10 +50,7 @@ engine::UiSlider& HourBar(engine::SceneObject& card) {
 
 UI_OfflineEarning& BuildOfflineEarning(engine::SceneObject& canvasRoot, UI_Manager* registry) {
     engine::Scene::BuildScope build(canvasRoot.scene());
-    const Frame frame = BuildFrame(canvasRoot, "OfflineEarning", kCardSize, "Welcome back!");
-    auto& popup = frame.root->AddComponent<UI_OfflineEarning>();
-    popup.CG_target = frame.cardAlpha;
-    engine::SceneObject& card = *frame.card;
+    auto [popup, card, close] = BuildPopup<UI_OfflineEarning>(canvasRoot, "OfflineEarning", kCardSize, "Welcome back!");
 
     Label(card, "Away", vec2(60.0f, 180.0f), vec2(kCardSize.x - 120.0f, 70.0f), "Your balls kept rolling:", 46.0f,
           kSoftInk, engine::UiText::HAlign::Center);
@@ -72,18 +69,11 @@ UI_OfflineEarning& BuildOfflineEarning(engine::SceneObject& canvasRoot, UI_Manag
     HButton& normal = Button(card, "NormalGet", vec2(70.0f, kButtonsTop), kButtonSize, kButton, "Collect");
     HButton& reward = Button(card, "RewardGet", vec2(kCardSize.x - 70.0f - kButtonSize.x, kButtonsTop), kButtonSize,
                              kAdButton, "x5", UiIcons::Get(UiIcon::Video));
-    engine::Ref<UI_OfflineEarning> self(&popup);
-    normal.onClick.AddSceneListener([self] {
-        if (self) self->ClickCallBack_NormalGet();
-    }, popup.Watch());
-    reward.onClick.AddSceneListener([self] {
-        if (self) self->ClickCallBack_GoAD();
-    }, popup.Watch());
-    frame.close->onClick.AddSceneListener([self] {
-        if (self) self->Close();
-    }, popup.Watch());
+    OnTap(normal, popup, &UI_OfflineEarning::ClickCallBack_NormalGet);
+    OnTap(reward, popup, &UI_OfflineEarning::ClickCallBack_GoAD);
+    OnTap(close, popup, &UI_OfflineEarning::Close);
 
-    frame.root->SetActive(false);
+    popup.object().SetActive(false);
     if (registry) registry->mUI_OfflineEarning = &popup;
     return popup;
 }

@@ -48,10 +48,7 @@ engine::UiText& ValueRow(engine::SceneObject& card, const std::string& name, con
 
 UI_SpecialOffer& BuildSpecialOffer(engine::SceneObject& canvasRoot, UI_Manager* registry) {
     engine::Scene::BuildScope build(canvasRoot.scene());
-    const Frame frame = BuildFrame(canvasRoot, "SpecialOffer", kCardSize, "Special Offer");
-    auto& popup = frame.root->AddComponent<UI_SpecialOffer>();
-    popup.CG_target = frame.cardAlpha;
-    engine::SceneObject& card = *frame.card;
+    auto [popup, card, close] = BuildPopup<UI_SpecialOffer>(canvasRoot, "SpecialOffer", kCardSize, "Special Offer");
 
     engine::UiImage& halo = Panel(card, "IconBack", vec2((kCardSize.x - 230.0f) * 0.5f, 180.0f), vec2(230.0f),
                                   vec4(1.0f, 0.93f, 0.7f, 1.0f), 115.0f);
@@ -68,15 +65,10 @@ UI_SpecialOffer& BuildSpecialOffer(engine::SceneObject& canvasRoot, UI_Manager* 
 
     HButton& claim = Button(card, "Claim", vec2((kCardSize.x - kButtonSize.x) * 0.5f, kCardSize.y - kButtonSize.y - 70.0f),
                             kButtonSize, kAdButton, "Claim", UiIcons::Get(UiIcon::Video));
-    engine::Ref<UI_SpecialOffer> self(&popup);
-    claim.onClick.AddSceneListener([self] {
-        if (self) self->OnClick_Claim();
-    }, popup.Watch());
-    frame.close->onClick.AddSceneListener([self] {
-        if (self) self->OnClick_Close();
-    }, popup.Watch());
+    OnTap(claim, popup, &UI_SpecialOffer::OnClick_Claim);
+    OnTap(close, popup, &UI_SpecialOffer::OnClick_Close);
 
-    frame.root->SetActive(false);
+    popup.object().SetActive(false);
     if (registry) registry->mUI_SpecialOffer = &popup;
     return popup;
 }

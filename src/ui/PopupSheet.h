@@ -4,15 +4,12 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/uikit/UiGroupAlpha.h"
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiSprite.h"
 #include "engine/uikit/UiText.h"
+#include "ui/HButton.h"
 
-class HButton;
-
-namespace engine {
-class UiGroupAlpha;
-}
 
 // The pieces of the centred popups (offline earnings, special offer), placed from their parent's top-left
 // corner in reference units.
@@ -40,8 +37,7 @@ HButton& Button(engine::SceneObject& parent, const std::string& name, glm::vec2 
                 const std::string& caption, const engine::UiSprite* icon = nullptr);
 
 // A popup's frame on the canvas: a screen-filling dim layer that keeps taps off the play field, and a
-// centred card of `size` with a title and a close button (top right). The caller puts the popup component
-// on the root, makes the card's alpha its animated panel and hides the root when it is built.
+// centred card of `size` with a title and a close button (top right).
 struct Frame {
     engine::SceneObject* root = nullptr;
     engine::SceneObject* card = nullptr;
@@ -49,5 +45,30 @@ struct Frame {
     HButton* close = nullptr;
 };
 Frame BuildFrame(engine::SceneObject& canvasRoot, const std::string& name, glm::vec2 size, const std::string& title);
+
+// A frame with its popup component on the root, animating the card.
+template <typename Popup>
+struct PopupFrame {
+    Popup& popup;
+    engine::SceneObject& card;
+    HButton& close;
+};
+template <typename Popup>
+PopupFrame<Popup> BuildPopup(engine::SceneObject& canvasRoot, const std::string& name, glm::vec2 size,
+                             const std::string& title) {
+    const Frame frame = BuildFrame(canvasRoot, name, size, title);
+    Popup& popup = frame.root->AddComponent<Popup>();
+    popup.CG_target = frame.cardAlpha;
+    return {popup, *frame.card, *frame.close};
+}
+
+// A tap on the button calls that operation of the popup while it lives.
+template <typename Popup>
+void OnTap(HButton& button, Popup& popup, void (Popup::*call)()) {
+    engine::Ref<Popup> self(&popup);
+    button.onClick.AddSceneListener([self, call] {
+        if (Popup* p = self.get()) (p->*call)();
+    }, popup.Watch());
+}
 
 }  // namespace popupsheet

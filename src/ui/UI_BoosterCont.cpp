@@ -2,17 +2,8 @@
 
 #include <functional>
 
-#include "ads/Admob_Reward.h"
 #include "progression/BoosterManager.h"
-
-namespace {
-
-// Hands a reward action to the reward gate, which runs it at its next step.
-void ShowRewardedAd(std::function<void()> action) {
-    if (Admob_Reward* gate = Admob_Reward::Inst()) gate->ShowRewardedAd(std::move(action));
-}
-
-}  // namespace
+#include "ui/RewardRequest.h"
 
 void UI_BoosterCont::OnFirstFrame() { Initialize(false); }
 
@@ -28,7 +19,7 @@ void UI_BoosterCont::SliderRateMod(float _rate) {
 void UI_BoosterCont::OnClickCallBack_Booster_BallGene() {
     BoosterManager* boosters = BoosterManager::Inst();
     if (!boosters || boosters->isBoostON_ballGene()) return;
-    ShowRewardedAd([] {
+    RequestReward([] {
         if (BoosterManager* b = BoosterManager::Inst()) b->BoostStateChange_BallGenerator(true);
     });
 }
@@ -36,7 +27,7 @@ void UI_BoosterCont::OnClickCallBack_Booster_BallGene() {
 void UI_BoosterCont::OnClickCallBack_Booster_BallValue() {
     BoosterManager* boosters = BoosterManager::Inst();
     if (!boosters || boosters->isBoostON_ballValue()) return;
-    ShowRewardedAd([] {
+    RequestReward([] {
         if (BoosterManager* b = BoosterManager::Inst()) b->BoostStateChange_BallValue(true);
     });
 }
@@ -44,7 +35,7 @@ void UI_BoosterCont::OnClickCallBack_Booster_BallValue() {
 void UI_BoosterCont::OnClickCallBack_Booster_BallSize() {
     BoosterManager* boosters = BoosterManager::Inst();
     if (!boosters || boosters->isBoostON_ballSize()) return;
-    ShowRewardedAd([] {
+    RequestReward([] {
         if (BoosterManager* b = BoosterManager::Inst()) b->BoostStateChange_BallSize(true);
     });
 }

@@ -2,9 +2,8 @@
 
 #include <utility>
 
-#include "ads/Admob_Reward.h"
-#include "engine/log/Log.h"
 #include "progression/OfflineEarningManager.h"
+#include "ui/RewardRequest.h"
 
 void UI_OfflineEarning::Initialize(std::string _getCoin, std::string _hour, float _fillRate) {
     if (tmp_getCoin) tmp_getCoin->SetText(std::move(_getCoin));
@@ -20,12 +19,7 @@ void UI_OfflineEarning::ClickCallBack_NormalGet() {
 
 void UI_OfflineEarning::ClickCallBack_GoAD() {
     engine::Ref<UI_OfflineEarning> self(this);
-    Admob_Reward* gate = Admob_Reward::Inst();
-    if (!gate) {
-        engine::Log::Error("no reward gate in the scene");
-        return;
-    }
-    gate->ShowRewardedAd([self] {
+    RequestReward([self] {
         if (OfflineEarningManager* manager = OfflineEarningManager::Inst()) manager->RewardBonusGet();
         if (self) self->Close();
     });

@@ -3,9 +3,8 @@
 #include "engine/format/NumberFormat.h"
 #include "engine/math/Saturate.h"
 #include "engine/scene/SceneObject.h"
-#include "ads/Admob_Reward.h"
-#include "engine/log/Log.h"
 #include "progression/SpecialOfferManager.h"
+#include "ui/RewardRequest.h"
 #include "ui/UI_Manager.h"
 
 namespace {
@@ -40,12 +39,7 @@ void UI_SpecialOffer::Init(SpecialOfferType _type, std::int64_t _ballValue, floa
 void UI_SpecialOffer::OnClick_Claim() {
     Close();
     engine::Ref<UI_SpecialOffer> self(this);
-    Admob_Reward* gate = Admob_Reward::Inst();
-    if (!gate) {
-        engine::Log::Error("no reward gate in the scene");
-        return;
-    }
-    gate->ShowRewardedAd([self] {
+    RequestReward([self] {
         if (self) self->ShowedAD();
     });
 }

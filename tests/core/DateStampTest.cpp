@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/clock/WallClock.h"
 #include "engine/log/Log.h"
@@ -101,4 +102,35 @@ TEST_F(DateStampTest, InvalidTextFailsWithOneErrorLine) {
         EXPECT_THROW(DateStamp::ReadLocal(text), DateStampError);
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     }
+}
+
+TEST_F(DateStampTest, ReadsBackAsTheInstantItHolds) {
+    struct Case {
+        const char* name;
+        std::string stamp;
+        std::int64_t offset;
+        std::optional<std::int64_t> utc;
+    };
+    const Case cases[] = {
+        {"local mark, UTC+9", kNewYear2024, 9 * kTicksPerHour, TicksFromDate(2024, 1, 1)},
+        {"local mark, UTC-5", kNewYear2024, -5 * kTicksPerHour, TicksFromDate(2024, 1, 1)},
+        // Bit 63 clear: the ticks are local time of the zone in force.
+        {"unspecified zone, UTC+9", "638396640000000000", 9 * kTicksPerHour, TicksFromDate(2023, 12, 31, 15)},
+        {"empty", "", 9 * kTicksPerHour, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InZone(c.offset);
+        EXPECT_EQ(DateStamp::ReadUtc(c.stamp), c.utc);
+    }
+    engine::LogCapture log;
+    EXPECT_THROW(DateStamp::ReadUtc("abc"), DateStampError);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
+TEST_F(DateStampTest, DateTextIsMonthDayYearAndTheTimeOfDay) {
+    EXPECT_EQ(engine::DateTimeText(TicksFromDate(2024, 1, 31, 13, 5, 9)), "01/31/2024 13:05:09");
+    EXPECT_EQ(engine::DateTimeText(TicksFromDate(2024, 2, 29, 23, 59, 59) + 9'999'999), "02/29/2024 23:59:59");
+    EXPECT_EQ(engine::DateTimeText(0), "01/01/0001 00:00:00");
+    EXPECT_EQ(engine::DateTimeText(engine::kMaxTicks), "12/31/9999 23:59:59");
 }

@@ -150,10 +150,11 @@ protected:
         });
     }
 
-    // A generator under the generators' parent, with spawn point, lock cover and handle.
-    BallGenerator& AddGenerator(engine::Scene& s, int index, glm::vec3 at = glm::vec3(0.0f, 10.0f, 0.0f)) {
+    // A generator under the generators' parent (or another), with spawn point, lock cover and handle.
+    BallGenerator& AddGenerator(engine::Scene& s, int index, glm::vec3 at = glm::vec3(0.0f, 10.0f, 0.0f),
+                                engine::SceneObject* parent = nullptr) {
         engine::Scene::BuildScope build(s);
-        auto& o = s.CreateObject("Generator" + std::to_string(index), generatorParent);
+        auto& o = s.CreateObject("Generator" + std::to_string(index), parent ? parent : generatorParent);
         o.transform().SetPosition(at);
         auto& g = o.AddComponent<BallGenerator>();
         g.index_generator = index;
