@@ -3,11 +3,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/uikit/UiFactory.h"
 #include "engine/uikit/UiIcons.h"
+#include "engine/uikit/UiImage.h"
+#include "engine/uikit/UiText.h"
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiSlider.h"
 #include "ui/HButton.h"
 #include "ui/PopupSheet.h"
 #include "ui/UI_Manager.h"
+#include "ui/UiPlacement.h"
 #include "ui/UI_OfflineEarning.h"
 
 namespace {
@@ -17,6 +20,7 @@ using engine::UiIcons;
 using glm::vec2;
 using glm::vec4;
 using namespace popupsheet;
+using namespace uiplace::sheet;
 
 // Layout in reference units (1080 x 1920, y up), from the card's top-left corner.
 constexpr vec2 kCardSize{860.0f, 900.0f};
@@ -66,8 +70,8 @@ UI_OfflineEarning& BuildOfflineEarning(engine::SceneObject& canvasRoot, UI_Manag
     popup.tmp_hour = &Label(card, "Hours", vec2(kTrackAt.x, kTrackAt.y + kTrackSize.y + 14.0f), vec2(kTrackSize.x, 70.0f),
                             "", 50.0f, kInk, engine::UiText::HAlign::Center);
 
-    HButton& normal = Button(card, "NormalGet", vec2(70.0f, kButtonsTop), kButtonSize, kButton, "Collect");
-    HButton& reward = Button(card, "RewardGet", vec2(kCardSize.x - 70.0f - kButtonSize.x, kButtonsTop), kButtonSize,
+    HButton& normal = CaptionButton(card, "NormalGet", vec2(70.0f, kButtonsTop), kButtonSize, kButton, "Collect");
+    HButton& reward = CaptionButton(card, "RewardGet", vec2(kCardSize.x - 70.0f - kButtonSize.x, kButtonsTop), kButtonSize,
                              kAdButton, "x5", UiIcons::Get(UiIcon::Video));
     OnTap(normal, popup, &UI_OfflineEarning::ClickCallBack_NormalGet);
     OnTap(reward, popup, &UI_OfflineEarning::ClickCallBack_GoAD);

@@ -4,9 +4,12 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/uikit/UiIcons.h"
+#include "engine/uikit/UiImage.h"
+#include "engine/uikit/UiText.h"
 #include "ui/HButton.h"
 #include "ui/PopupSheet.h"
 #include "ui/UI_Manager.h"
+#include "ui/UiPlacement.h"
 #include "ui/UI_SpecialOffer.h"
 
 namespace {
@@ -16,6 +19,7 @@ using engine::UiIcons;
 using glm::vec2;
 using glm::vec4;
 using namespace popupsheet;
+using namespace uiplace::sheet;
 
 // Layout in reference units (1080 x 1920, y up), from the card's top-left corner.
 constexpr vec2 kCardSize{860.0f, 1040.0f};
@@ -57,13 +61,14 @@ UI_SpecialOffer& BuildSpecialOffer(engine::SceneObject& canvasRoot, UI_Manager* 
     popup.icon_gate = UiIcons::Get(UiIcon::Gate);
     popup.icon = &Picture(card, "Icon", vec2((kCardSize.x - 190.0f) * 0.5f, 200.0f), 190.0f, popup.icon_gene);
 
-    // The generator's lines and the gate's line share the first slots; only one kind shows at a time.
-    popup.tmp_ballValue = &ValueRow(card, "BallValue", "Ball value", 0);
-    popup.tmp_duration = &ValueRow(card, "Interval", "Spawn every", 1);
-    popup.tmp_gateRate = &ValueRow(card, "GateRate", "Gate rate", 0);
-    popup.tmp_lifeTime = &ValueRow(card, "LifeTime", "Lasts", 2, "s");
+    // The life time on top; the generator's lines and the gate's line share the slots below it (only one
+    // kind shows at a time).
+    popup.tmp_lifeTime = &ValueRow(card, "LifeTime", "Lasts", 0, "s");
+    popup.tmp_ballValue = &ValueRow(card, "BallValue", "Ball value", 1);
+    popup.tmp_duration = &ValueRow(card, "Interval", "Spawn every", 2);
+    popup.tmp_gateRate = &ValueRow(card, "GateRate", "Gate rate", 1);
 
-    HButton& claim = Button(card, "Claim", vec2((kCardSize.x - kButtonSize.x) * 0.5f, kCardSize.y - kButtonSize.y - 70.0f),
+    HButton& claim = CaptionButton(card, "Claim", vec2((kCardSize.x - kButtonSize.x) * 0.5f, kCardSize.y - kButtonSize.y - 70.0f),
                             kButtonSize, kAdButton, "Claim", UiIcons::Get(UiIcon::Video));
     OnTap(claim, popup, &UI_SpecialOffer::OnClick_Claim);
     OnTap(close, popup, &UI_SpecialOffer::OnClick_Close);

@@ -5,36 +5,19 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/uikit/UiGroupAlpha.h"
-#include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiSprite.h"
-#include "engine/uikit/UiText.h"
 #include "ui/HButton.h"
 
-
-// The pieces of the centred popups (offline earnings, special offer), placed from their parent's top-left
-// corner in reference units.
+// The pieces of the centred popups (offline earnings, special offer), on the menus' sheet pieces
+// (uiplace::sheet), placed from their parent's top-left corner in reference units.
 namespace popupsheet {
 
-inline constexpr glm::vec4 kSheet{0.95f, 0.96f, 0.99f, 1.0f};
-inline constexpr glm::vec4 kCard{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr glm::vec4 kCardBorder{0.80f, 0.84f, 0.92f, 1.0f};
-inline constexpr glm::vec4 kInk{0.16f, 0.19f, 0.28f, 1.0f};
-inline constexpr glm::vec4 kSoftInk{0.42f, 0.46f, 0.56f, 1.0f};
-inline constexpr glm::vec4 kButton{1.0f, 0.86f, 0.36f, 1.0f};
-inline constexpr glm::vec4 kButtonShade{0.93f, 0.66f, 0.16f, 1.0f};
+// The face of a button whose reward comes through the reward gate.
 inline constexpr glm::vec4 kAdButton{0.45f, 0.86f, 0.42f, 1.0f};
-inline constexpr glm::vec4 kTab{0.84f, 0.89f, 0.97f, 1.0f};
 
-engine::UiImage& Panel(engine::SceneObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
-                       glm::vec4 color, float radius);
-engine::UiImage& Picture(engine::SceneObject& parent, const std::string& name, glm::vec2 at, float size,
-                         const engine::UiSprite* sprite);
-engine::UiText& Label(engine::SceneObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
-                      const std::string& text, float fontSize, glm::vec4 color,
-                      engine::UiText::HAlign align = engine::UiText::HAlign::Left);
-// A rounded button with a soft shadow and a centred caption (and an icon left of it when given).
-HButton& Button(engine::SceneObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size, glm::vec4 color,
-                const std::string& caption, const engine::UiSprite* icon = nullptr);
+// A sheet button with a centred caption (and an icon left of it when given).
+HButton& CaptionButton(engine::SceneObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                       glm::vec4 color, const std::string& caption, const engine::UiSprite* icon = nullptr);
 
 // A popup's frame on the canvas: a screen-filling dim layer that keeps taps off the play field, and a
 // centred card of `size` with a title and a close button (top right).

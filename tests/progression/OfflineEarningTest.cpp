@@ -73,8 +73,8 @@ protected:
             record);
         Frames(60);
     }
-    std::int64_t StoredCoin() { return SaveDataJson::FromText(*store->GetString("key_playerSaveData"))->coin; }
-    std::string StoredDate() { return SaveDataJson::FromText(*store->GetString("key_playerSaveData"))->lastSaveDate; }
+    std::int64_t StoredCoin() { return SaveDataJson::FromText(*store->Read("key_playerSaveData").Value())->coin; }
+    std::string StoredDate() { return SaveDataJson::FromText(*store->Read("key_playerSaveData").Value())->lastSaveDate; }
 
     std::shared_ptr<engine::FixedZoneClock> clock;
     OfflineEarningManager* offline = nullptr;

@@ -128,7 +128,7 @@ TEST_F(OfferScenePlayTest, AnAbsenceOfThreeHoursFortyOpensThePopupAtStartUpAndTi
     Play(0.2f);
     EXPECT_FALSE(popup->object().activeSelf());
     // Ball income since the tap goes to the wallet too: the offline part is exactly five times the amount.
-    const SaveData stored = *SaveDataJson::FromText(*engine::DeviceStore::Get()->GetString("key_playerSaveData"));
+    const SaveData stored = *SaveDataJson::FromText(*engine::DeviceStore::Get()->Read("key_playerSaveData").Value());
     EXPECT_GE(Coins(), before + 5 * earning);
     EXPECT_LT(Coins(), before + 6 * earning);
     EXPECT_EQ(stored.lastSaveDate, DateStamp::FromUtcTicks(kNow));
