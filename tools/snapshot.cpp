@@ -34,16 +34,19 @@
 #include "engine/clock/WallClock.h"
 #include "field/BallCont.h"
 #include "field/CameraManager.h"
+#include "field/CameraTargetCont.h"
 #include "field/IslandManager.h"
 #include "progression/SpecialOfferManager.h"
 #include "scene/DevTools.h"
 #include "ui/UI_BaseUpgradeManager.h"
 #include "ui/UI_OfflineEarning.h"
+#include "field/MiniIsland_BonusManager.h"
 #include "ui/UI_EnhanceMenu_Island.h"
 #include "ui/UI_Header.h"
 #include "ui/UI_ShopManager_BallDesign.h"
 #include "ui/UI_ShopTabManager.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_PopUp_Bonus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,6 +137,36 @@ std::string AbsentRecord(const std::optional<std::string>& record) {
     return SaveDataJson::ToText(data);
 }
 
+// The bonus popup with a drawn bonus of the kind, offered for mini-island `index`, its opening run to its end.
+bool OpenBonus(MiniIslandBonusType kind, int index) {
+    MiniIsland_BonusManager* bonus = MiniIsland_BonusManager::Inst();
+    UI_Manager* ui = UI_Manager::Inst();
+    UI_PopUp_Bonus* popup = ui ? ui->mUI_PopUp_Bonus.get() : nullptr;
+    if (!bonus || !popup) return false;
+    bonus->UIActivate(index, kind, nullptr);
+    popup->seq_open.Kill(true);
+    return popup->object().activeSelf();
+}
+
+// Island 1's mini-island takes its bonus, so it charges, and the camera locks on island 1.
+bool ChargeFirstMiniIsland() {
+    IslandManager* islands = IslandManager::Inst();
+    MiniIslandBase* mini = islands ? islands->Get_MiniIslandBase(1) : nullptr;
+    MiniIsland_BonusManager* bonus = MiniIsland_BonusManager::Inst();
+    if (!mini || !bonus || mini->currentState != MiniIslandBase::state::Ready) return false;
+    mini->ClickCallback();
+    bonus->NormalBonusGet();
+    if (UI_Manager* ui = UI_Manager::Inst())
+        if (UI_PopUp_Bonus* popup = ui->mUI_PopUp_Bonus.get()) popup->Close();
+    // The free camera over the island, as a player who dragged there sees it.
+    CameraManager* camera = CameraManager::Inst();
+    if (!camera || !camera->freeMoveTargetCont) return false;
+    glm::vec3 at = mini->transform().position();
+    at.x = islands->Get_islandPosition(1).x;
+    camera->freeMoveTargetCont->SetPosition(at);
+    return true;
+}
+
 // Game time a camera move needs to settle (the rig's damping closes two thirds in 0.12 s).
 constexpr double kCameraSettleSeconds = 1.5;
 
@@ -170,6 +203,10 @@ const std::map<std::string, ScreenOpening>& Screens() {
             {"offer-running", {[](engine::Scene&) { return ClaimGeneratorOffer(); }, 8.0}},
         };
         s["promo"] = {[](engine::Scene&) { return PressFinger(); }, 0.5, {.promoFinger = true}};
+        s["bonus-coin"] = {[](engine::Scene&) { return OpenBonus(MiniIslandBonusType::Coin, 1); }, 0.0};
+        s["bonus-gem"] = {[](engine::Scene&) { return OpenBonus(MiniIslandBonusType::Gem, 2); }, 0.0};
+        s["bonus-buff"] = {[](engine::Scene&) { return OpenBonus(MiniIslandBonusType::Buff_GateRate, 3); }, 0.0};
+        s["mini-islands"] = {[](engine::Scene&) { return ChargeFirstMiniIsland(); }, kCameraSettleSeconds + 2.0};
         for (int n = 1; n <= 5; ++n)
             s["island-" + std::to_string(n)] = {[n](engine::Scene&) { return PointCameraAtIsland(n); }, kCameraSettleSeconds, {}};
         return s;

@@ -73,8 +73,7 @@ void GateCont::GateBonusRateChange() {
 }
 
 void GateCont::OnFirstFrame() {
-    if (engine::Event<>* changed = GateRateBuff::Get_ChangeEvent())
-        changed->AddListener([this] { GateBonusRateChange(); }, Watch());
+    GateRateBuff::Changed().AddListener([this] { GateBonusRateChange(); }, Watch());
 }
 
 void GateCont::RefreshRate() {

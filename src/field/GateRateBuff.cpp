@@ -2,18 +2,22 @@
 
 void GateRateBuff::Bind(std::function<int()> buffRate, engine::Event<>* changed, engine::LifeWatch owner) {
     buffRate_ = std::move(buffRate);
-    changed_ = changed;
     owner_ = owner;
+    const std::uint64_t binding = ++binding_;
+    if (changed)
+        changed->AddListener(
+            [binding] {
+                if (binding == binding_) relay_.Invoke();
+            },
+            owner);
 }
 
 void GateRateBuff::Unbind() {
     buffRate_ = nullptr;
-    changed_ = nullptr;
     owner_ = engine::LifeWatch();
+    ++binding_;
 }
 
-bool GateRateBuff::Bound() { return owner_.Alive() && (buffRate_ || changed_); }
+bool GateRateBuff::Bound() { return owner_.Alive() && buffRate_; }
 
-int GateRateBuff::Get_BuffRate() { return Bound() && buffRate_ ? buffRate_() : 0; }
-
-engine::Event<>* GateRateBuff::Get_ChangeEvent() { return Bound() ? changed_ : nullptr; }
+int GateRateBuff::Get_BuffRate() { return Bound() ? buffRate_() : 0; }

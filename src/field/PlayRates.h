@@ -12,6 +12,8 @@ public:
     static inline std::function<float()> param_coinRate;
     static inline std::function<float()> param_coinRate_SP;
     static inline std::function<float()> param_ballSizeRate;
+    // Base upgrades: the rate of the mini-island coin and gem bonuses.
+    static inline std::function<float()> param_bonusRewardRate;
     // Boosters: the spawn-speed and size rates, and the total value rate with its fixed factors.
     static inline std::function<float()> boostRate_ballGenerate;
     static inline std::function<float()> boostRate_ballSize;
@@ -20,7 +22,7 @@ public:
     static float Read(const std::function<float()>& rate, float otherwise) { return rate ? rate() : otherwise; }
 
     static void Reset() {
-        param_coinRate = param_coinRate_SP = param_ballSizeRate = nullptr;
+        param_coinRate = param_coinRate_SP = param_ballSizeRate = param_bonusRewardRate = nullptr;
         boostRate_ballGenerate = boostRate_ballSize = Get_TotalBallValueBoosterRate = nullptr;
     }
 };

@@ -14,6 +14,7 @@
 #include "progression/OfflineEarningManager.h"
 #include "progression/SpecialOfferManager.h"
 #include "scene/ProgressionScreensWiring.h"
+#include "scene/BonusWiring.h"
 #include "ui/UI_Header.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_OpenScreen.h"
@@ -74,6 +75,8 @@ void WirePlayRates() {
         RateOf<BaseUpgradeManager>([](const auto& m) { return m.param_coinRate_SP; }, 1.0f);
     PlayRates::param_ballSizeRate =
         RateOf<BaseUpgradeManager>([](const auto& m) { return m.param_ballSizeRate; }, 1.0f);
+    PlayRates::param_bonusRewardRate =
+        RateOf<BaseUpgradeManager>([](const auto& m) { return m.param_bonusRewardRate; }, 1.0f);
     PlayRates::boostRate_ballGenerate =
         RateOf<BoosterManager>([](const auto& m) { return m.boostRate_ballGenerate(); }, 1.0f);
     PlayRates::boostRate_ballSize =
@@ -99,6 +102,7 @@ void WireLayerHooks() {
     WireStartup();
     WirePlayRates();
     WireProgressionScreens();
+    WireBonusHooks();
 }
 
 }  // namespace scene

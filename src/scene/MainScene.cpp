@@ -25,6 +25,7 @@
 #include "field/CameraTargetCont.h"
 #include "field/GateCont_SP.h"
 #include "field/IslandManager.h"
+#include "field/MiniIsland_BonusManager.h"
 #include "field/TouchCont.h"
 #include "masterdata/DataBase.h"
 #include "progression/BaseUpgradeManager.h"
@@ -37,6 +38,7 @@
 #include "scene/IslandBuilder.h"
 #include "scene/LayerHooks.h"
 #include "scene/OfferSetup.h"
+#include "scene/MiniIslandBuilder.h"
 #include "scene/Kit.h"
 #include "ui/BuildScreens.h"
 #include "scene/LevelLayout.h"
@@ -251,12 +253,25 @@ void BuildMainScene(engine::Scene& scene) {
     managers.AddComponent<Admob_Banner>();
     managers.AddComponent<TenjinManager>();
 
+    auto& bonus = managers.AddComponent<MiniIsland_BonusManager>();
+    bonus.getRate = T::kBonusCoinRate;
+    bonus.randomRate = T::kBonusCoinSpread;
+    bonus.minCount_gem = T::kBonusGemMin;
+    bonus.maxCount_gem = T::kBonusGemMax;
+    bonus.buffRate_gate.assign(T::kBuffRates.begin(), T::kBuffRates.end());
+    bonus.buffTime.assign(T::kBuffSeconds.begin(), T::kBuffSeconds.end());
+
     Field f = BuildField(scene, db);
 
     auto& islands = managers.AddComponent<IslandManager>();
     islands.parent_BallPool = Ref<SceneObject>(f.ballPool);
     for (int i = 0; i < kIslandCount; ++i)
         islands.islandConts.push_back(Ref<IslandCont>(&FieldWiring::Island(*f.islandRoots[i], f.islands[i])));
+    for (int i = 0; i < kIslandCount; ++i) {
+        const T::MiniIsland& m = T::kMiniIslands[static_cast<std::size_t>(i)];
+        islands.miniIslandConts.push_back(
+            Ref<MiniIslandBase>(&MiniIslandBuilder::Build(*f.islandRoots[i], i + 1, m.kind, m.cooltime)));
+    }
 
     auto& generators = managers.AddComponent<BallGeneratorManager>();
     generators.trans_generatorParent = Ref<SceneObject>(f.generatorParent);

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 
+#include "field/MiniIslandBonusType.h"
+
 namespace scene {
 
 // Behaviour values the scene sets on the components (the rest keep their class defaults). LEVEL.md gives
@@ -53,6 +55,29 @@ struct Tuning {
 
     // The interstitial gate's cooldown (seconds of game time).
     static constexpr int kInterstitialSeconds = 180;
+
+    // The mini-island beside each island (index = island index): its bonus and cooldown in seconds of game
+    // time. A new game's first one is ready at once; gems come every 8 minutes from island 2 (open at about
+    // 9 minutes) and every 12 from island 4.
+    struct MiniIsland {
+        MiniIslandBonusType kind;
+        float cooltime;
+    };
+    static constexpr std::array<MiniIsland, 5> kMiniIslands{{
+        {MiniIslandBonusType::Coin, 240.0f},
+        {MiniIslandBonusType::Gem, 480.0f},
+        {MiniIslandBonusType::Buff_GateRate, 600.0f},
+        {MiniIslandBonusType::Gem, 720.0f},
+        {MiniIslandBonusType::Coin, 600.0f},
+    }};
+    // The bonus draws: coins in units of the largest ball value (with a spread of +-25 %), gems 7 to 14 plus
+    // twice the highest open generator, and the gate-rate buff's size (percent points) and length (seconds).
+    static constexpr float kBonusCoinRate = 300.0f;
+    static constexpr float kBonusCoinSpread = 0.25f;
+    static constexpr int kBonusGemMin = 7;
+    static constexpr int kBonusGemMax = 15;
+    static constexpr std::array<int, 3> kBuffRates{20, 30, 50};
+    static constexpr std::array<int, 3> kBuffSeconds{60, 90, 120};
 
     // Camera: a portrait view looking down the cascade; zoom is the lens field of view in degrees.
     static constexpr float kCameraPitch = 55.0f;

@@ -4,6 +4,7 @@
 #include "engine/uikit/UiFactory.h"
 #include "engine/uikit/UiRect.h"
 #include "ui/BuildBaseUpgradeScreen.h"
+#include "ui/BuildBonusPopup.h"
 #include "ui/BuildEnhanceMenu.h"
 #include "ui/BuildFooter.h"
 #include "ui/BuildHeader.h"
@@ -29,6 +30,7 @@ UI_Manager& BuildScreens(engine::Scene& scene, std::vector<TextColorData> coinTe
     BuildShopScreen(hud, &screens);
     BuildOfflineEarning(hud, &screens);
     BuildSpecialOffer(hud, &screens);
+    BuildBonusPopup(hud, &screens);
     BuildOpenScreen(hud, &screens);   // over everything
     return screens;
 }

@@ -26,6 +26,7 @@ enum class UiIcon {
     Video,  // a reward that comes with an ad
     Ball,
     Check,
+    GateRateUp,  // the gate-rate buff
     Count
 };
 

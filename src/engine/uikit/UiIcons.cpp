@@ -63,8 +63,8 @@ void Generator(P& p) {
     Highlight(p, vec2(0.36f, 0.54f), vec2(0.08f, 0.03f));
 }
 
-void Gate(P& p) {
-    // Two pillars and a beam with a coin sign.
+// Two pillars and a beam.
+void GateFrame(P& p) {
     const vec4 red0 = Rgb(0xff6b5b), red1 = Rgb(0xd63a2f);
     for (float x : {0.24f, 0.76f}) {
         p.RoundRect(vec2(x - 0.09f, 0.08f), vec2(x + 0.09f, 0.74f), 0.05f, kInk);
@@ -72,9 +72,23 @@ void Gate(P& p) {
     }
     p.RoundRect(vec2(0.08f, 0.66f), vec2(0.92f, 0.86f), 0.08f, kInk);
     p.RoundRect(vec2(0.11f, 0.69f), vec2(0.89f, 0.83f), 0.06f, P::Fill(Rgb(0xffe066), Rgb(0xf0a020), 0.69f, 0.83f));
+}
+
+void Gate(P& p) {
+    // The gate with a coin sign.
+    GateFrame(p);
     p.Circle(vec2(0.5f, 0.42f), 0.15f, kInk);
     p.Circle(vec2(0.5f, 0.42f), 0.12f, P::Fill(Rgb(0xffe066), Rgb(0xf0a020), 0.3f, 0.54f));
     p.Star(vec2(0.5f, 0.42f), 0.07f, 0.03f, 5, Rgb(0xfff3b0));
+}
+
+void GateRateUp(P& p) {
+    // The gate with a green arrow rising through it.
+    GateFrame(p);
+    const std::vector<vec2> arrow{{0.5f, 0.90f}, {0.28f, 0.60f}, {0.41f, 0.60f}, {0.41f, 0.10f},
+                                  {0.59f, 0.10f}, {0.59f, 0.60f}, {0.72f, 0.60f}};
+    p.Polygon(arrow, kInk, 0.035f);
+    p.Polygon(arrow, P::Fill(Rgb(0x9cf58a), Rgb(0x2fb04a), 0.10f, 0.90f));
 }
 
 void Island(P& p) {
@@ -260,6 +274,7 @@ Image UiIcons::Paint(UiIcon icon, int pixels) {
         case UiIcon::Video: Video(p); break;
         case UiIcon::Ball: Ball(p); break;
         case UiIcon::Check: Check(p); break;
+        case UiIcon::GateRateUp: GateRateUp(p); break;
         case UiIcon::Count: break;
     }
     return p.image();
