@@ -50,14 +50,14 @@ void MiniIsland_BonusManager::UIActivate(int _miniIslandIndex, MiniIslandBonusTy
         case MiniIslandBonusType::Coin: {
             const std::int64_t maxValue = generators ? generators->Get_MaxBallValue() : 0;
             const float r = engine::Random::Range(1.0f - randomRate, 1.0f + randomRate);
-            getCoin = engine::SaturateCast<std::int64_t>(getRate * static_cast<float>(maxValue) * r * bonusRate);
+            getCoin = CoinBonus(getRate, maxValue, r, bonusRate);
             if (BonusHooks::UIActivate_GetCoin) BonusHooks::UIActivate_GetCoin(AmountText(getCoin));
             break;
         }
         case MiniIslandBonusType::Gem: {
             const int n = generators ? generators->Get_ActivateGeneratorCount() : 0;
             const int k = engine::Random::Range(minCount_gem + 2 * n, maxCount_gem + 2 * n);
-            getGem = engine::SaturateCast<int>(bonusRate * static_cast<float>(k));
+            getGem = GemBonus(bonusRate, k);
             if (BonusHooks::UIActivate_GetGem) BonusHooks::UIActivate_GetGem(AmountText(getGem));
             break;
         }
@@ -73,6 +73,15 @@ void MiniIsland_BonusManager::UIActivate(int _miniIslandIndex, MiniIslandBonusTy
         case MiniIslandBonusType::Buff_BallValue:
             break;
     }
+}
+
+std::int64_t MiniIsland_BonusManager::CoinBonus(float _getRate, std::int64_t _maxBallValue, float _spread,
+                                                float _bonusRewardRate) {
+    return engine::SaturateCast<std::int64_t>(_getRate * static_cast<float>(_maxBallValue) * _spread * _bonusRewardRate);
+}
+
+int MiniIsland_BonusManager::GemBonus(float _bonusRewardRate, int _count) {
+    return engine::SaturateCast<int>(_bonusRewardRate * static_cast<float>(_count));
 }
 
 void MiniIsland_BonusManager::NormalBonusGet() { RewardGet(false); }

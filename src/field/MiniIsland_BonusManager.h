@@ -54,6 +54,11 @@ public:
     // For Buff_GateRate: the buff is 0 again and the event fires; other types do nothing.
     void BuffEndCall(MiniIslandBonusType _endBuffType);
 
+    // ((getRate x largest ball value) x spread draw) x bonus reward rate in single precision, truncated.
+    static std::int64_t CoinBonus(float _getRate, std::int64_t _maxBallValue, float _spread, float _bonusRewardRate);
+    // bonus reward rate x drawn count in single precision, truncated.
+    static int GemBonus(float _bonusRewardRate, int _count);
+
     // The gates read the buff through GateRateBuff.
     void OnCreate() override;
 

@@ -296,3 +296,25 @@ TEST(GatePhysics, ABallPaysAtTheGatesThatAreOnOnly) {
     ASSERT_GT(rb->object().transform().position().z, 10.0f);
     EXPECT_EQ(reader->paid, (std::vector<float>{1.04f, 1.04f}));
 }
+
+TEST(GateBuffState, AGateHearsTheBuffWhetherItCameUpBeforeOrAfterTheBuffSource) {
+    Gates g(1, /*withBonus=*/false);
+    GateCont& early = *g.gates[0];
+    early.Initialize(1, 1, 1);
+    g.w.Frame();  // the early gate's first frame: no buff source yet
+    fieldkit::FakeBonus* bonus = nullptr;
+    GateCont* late = nullptr;
+    {
+        Scene::BuildScope build(g.w.scene());
+        bonus = &g.w.scene().CreateObject("bonus").AddComponent<fieldkit::FakeBonus>();
+        late = &MakeGate(g.w.scene(), 1, {0.0f, 0.0f, 20.0f});
+    }
+    late->Initialize(1, 1, 1);
+    g.w.Frame();
+    bonus->SetBuff(20);
+    EXPECT_EQ(early.tmp_rate->text(), "120%");
+    EXPECT_EQ(late->tmp_rate->text(), "120%");
+    bonus->SetBuff(0);
+    EXPECT_EQ(early.tmp_rate->text(), "100%");
+    EXPECT_EQ(late->tmp_rate->color(), kWhite);
+}
