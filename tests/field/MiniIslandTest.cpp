@@ -51,7 +51,9 @@ TEST_P(MiniIslandInit, ResumesTheCooldownFromTheSavedDate) {
     StartFrom(RecordWith({std::isnan(c.secondsAgo) ? std::string() : SecondsAgo(c.secondsAgo)}, c.openIslands));
     EXPECT_EQ(coinIsland->currentState, c.state);
     // Less the few 0.02 s frames that ran since.
-    if (c.state == State::Charge) EXPECT_NEAR(coinIsland->timer, c.timer, 0.1f);
+    if (c.state == State::Charge) {
+        EXPECT_NEAR(coinIsland->timer, c.timer, 0.1f);
+    }
     EXPECT_EQ(coinIsland->obj_locked->activeSelf(), c.state == State::Lock);
     EXPECT_EQ(coinIsland->obj_ready->activeSelf(), c.state == State::Ready);
 }

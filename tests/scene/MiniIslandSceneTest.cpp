@@ -84,7 +84,8 @@ protected:
     static MiniIslandBase& First() { return *IslandManager::Inst()->Get_MiniIslandBase(1); }
     static UI_PopUp_Bonus& Popup() { return *UI_Manager::Inst()->mUI_PopUp_Bonus; }
     static std::optional<SaveData> Stored() {
-        const auto text = engine::DeviceStore::Get()->GetString("key_playerSaveData");
+        engine::StoreWriter::WaitUntilIdle();
+        const auto text = engine::DeviceStore::Get()->Read("key_playerSaveData").Value();
         return text ? SaveDataJson::FromText(*text) : std::nullopt;
     }
     static std::string StoredDate(const SaveData& d, int index) {
