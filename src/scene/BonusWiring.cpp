@@ -6,7 +6,6 @@
 
 #include "engine/scene/Ref.h"
 #include "field/BonusHooks.h"
-#include "ui/UI_CircleTimer.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_PoolManager.h"
 #include "ui/UI_PopUp_Bonus.h"
@@ -34,14 +33,6 @@ std::shared_ptr<CountdownText> HoldText(UI_TextTimer* text) {
     return hold;
 }
 
-std::shared_ptr<SpawnGauge> HoldBar(UI_CircleTimer* bar) {
-    if (!bar) return nullptr;
-    auto hold = std::make_shared<SpawnGauge>();
-    hold->Set_FillGauge = WhileHeld(bar, &UI_CircleTimer::Set_FillGauge);
-    hold->Return = WhileHeld(bar, &UI_Gauge::Return);
-    return hold;
-}
-
 UI_PopUp_Bonus* Popup() {
     UI_Manager* screens = UI_Manager::Inst();
     return screens ? screens->mUI_PopUp_Bonus.get() : nullptr;
@@ -56,7 +47,7 @@ void WireBonusHooks() {
     };
     BonusHooks::Set_Gauge_Bar = [](engine::Transform& target, glm::vec3 offset) -> std::shared_ptr<SpawnGauge> {
         UI_PoolManager* pool = UI_PoolManager::Inst();
-        return pool ? HoldBar(pool->Set_Gauge_Bar(target, offset)) : nullptr;
+        return pool ? UI_PoolManager::HoldOf(pool->Set_Gauge_Bar(target, offset)) : nullptr;
     };
     BonusHooks::Set_GetItemIcon_Coin = [](int count) {
         if (UI_PoolManager* pool = UI_PoolManager::Inst()) pool->Set_GetItemIcon_Coin(count);

@@ -21,6 +21,7 @@
 #include "field/MiniIsland_BonusManager.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_PopUp_Bonus.h"
+#include "ui/UI_SpecialOffer.h"
 
 namespace {
 
@@ -134,6 +135,9 @@ TEST_F(MiniIslandSceneTest, ANewGamesFirstBonusIsTappedTakenWithEachButtonAndRes
     clock->Advance(240 * engine::kTicksPerSecond);
     Play(241.0f);
     ASSERT_EQ(mini.currentState, State::Ready);
+    // A special offer that came up meanwhile is turned down first.
+    if (UI_SpecialOffer* offer = UI_Manager::Inst()->mUI_SpecialOffer.get(); offer && offer->object().activeSelf())
+        offer->OnClick_Close();
     ClickMiniIsland(mini);
     ASSERT_TRUE(Popup().object().activeSelf());
     const std::int64_t drawn2 = MiniIsland_BonusManager::Inst()->getCoin;
