@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     if (bounded) {
         const GameWatcher* wallet = GameWatcher::Inst();
         std::printf("coins %lld\n", wallet ? static_cast<long long>(wallet->coin()) : 0LL);
+        std::fflush(stdout);
     }
     return 0;
 }
