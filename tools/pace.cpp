@@ -1,11 +1,14 @@
 // Plays the main scene headless from a new game for a number of minutes of game time, buying in the
 // enhancement menu the cheapest upgrade or opening as soon as it is affordable and on the base-upgrade screen
 // the cheapest level its gems cover, and prints the timeline: the first upgrade, every opening, purchases and
-// income per ten minutes, coins per minute at the end, every base upgrade and the gems.
+// income per ten minutes, coins per minute at the end, every base upgrade and the gems. Every special offer
+// is claimed; after the run the game is closed for eight hours of a wall clock that follows the game's real
+// time, started again and its offline earnings collected five times over.
 //   pace MINUTES
 // The run uses a fresh store in a temporary folder and a fixed seed, so it starts a new game, never touches
 // the player's save, and repeats exactly.
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,14 +17,18 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "core/GameWatcher.h"
 #include "engine/app/Runtime.h"
+#include "engine/clock/WallClock.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/store/DeviceStore.h"
 #include "engine/store/StoreWriter.h"
+#include "engine/time/Time.h"
 #include "scene/MainScene.h"
 #include "ui/BaseUpgradeBuyBot.h"
 #include "ui/EnhanceBuyBot.h"
+#include "ui/OfferBot.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -44,10 +51,25 @@ int main(int argc, char** argv) {
         if (level == engine::LogLevel::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
     });
 
+    // The wall clock follows the real time the game has run (however fast it runs here).
+    const std::int64_t startUtc = engine::SystemClock().UtcNowTicks();
+    auto clock = std::make_shared<engine::FixedZoneClock>(startUtc, engine::SystemClock().UtcOffsetAt(startUtc));
+    engine::WallClock::Install(clock);
+    std::int64_t clockBase = startUtc;
+    auto followClock = [&clock, &clockBase] {
+        clock->SetUtcNow(clockBase + static_cast<std::int64_t>(engine::Time::unscaledTime() * engine::kTicksPerSecond));
+    };
+    constexpr std::int64_t kAbsence = 8 * engine::kTicksPerHour;
+
     engine::Random::Seed(20240101);
     const auto started = std::chrono::steady_clock::now();
     EnhanceBuyBot bot;
     BaseUpgradeBuyBot gemBot;
+    OfferBot offerBot;
+    offerBot.earned = [&bot] {
+        const GameWatcher* wallet = GameWatcher::Inst();
+        return (wallet ? wallet->coin() : 0) + bot.spent();
+    };
     {
         engine::Runtime runtime;
         runtime.SetWaitForWorkers(true);  // game time runs far ahead of real time
@@ -60,16 +82,41 @@ int main(int argc, char** argv) {
         double played = 0.0;
         while (played < total) {
             const double stretch = std::min(600.0, total - played);
-            bot.Play(runtime, stretch, 1.0f / 45.0f, [&gemBot] { gemBot.Step(); });
+            bot.Play(runtime, stretch, 1.0f / 45.0f, [&] {
+                followClock();
+                gemBot.Step();
+                offerBot.Step();
+            });
             played += stretch;
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             std::fprintf(stderr, "pace: %.0f of %.0f minutes played (%.0f s)\n", played / 60.0, minutes, wall);
         }
+        const auto& minutesEarned = bot.earnedByMinute();
+        if (minutesEarned.size() >= 2)
+            offerBot.perMinuteAtRestart = minutesEarned.back() - minutesEarned[minutesEarned.size() - 2];
+        clockBase += static_cast<std::int64_t>(engine::Time::unscaledTime() * engine::kTicksPerSecond) + kAbsence;
     }
     engine::StoreWriter::WaitUntilIdle();
+    {
+        // Back after the absence: the offline popup opens during start-up and is collected.
+        engine::Runtime runtime;
+        runtime.SetWaitForWorkers(true);
+        runtime.LoadScene([](engine::Scene& scene) {
+            scene::BuildMainScene(scene);
+            EnhanceBuyBot::EnsureMenu(scene);
+        });
+        while (engine::Time::time() < 10.0) {
+            runtime.Step(1.0f / 45.0f);
+            engine::StoreWriter::WaitUntilIdle();
+            followClock();
+            offerBot.Step();
+        }
+    }
+    engine::StoreWriter::WaitUntilIdle();
+    engine::WallClock::Install(nullptr);
     engine::DeviceStore::SetFolder("");
     std::filesystem::remove_all(storeFolder, ec);
 
-    std::printf("%s%s", bot.Timeline().c_str(), gemBot.Timeline().c_str());
+    std::printf("%s%s%s", bot.Timeline().c_str(), gemBot.Timeline().c_str(), offerBot.Timeline().c_str());
     return 0;
 }

@@ -93,17 +93,19 @@ struct Tuning {
     static constexpr float kCameraLockDistance = 58.0f;
     static constexpr float kCameraLockRise = 0.36f;
 
-    // Offline earnings: coins per hour away = best ball value x rate, for at most this many hours.
-    static constexpr std::int32_t kOfflineBaseRate = 20;
+    // Offline earnings: coins per hour away = best ball value x rate, for at most this many hours. A ball
+    // pays 15 x its value at every gate it passes, so online income runs at some 300 (start) to 100 000
+    // (one hour on) best ball values a minute; at 20 an hour away would pay a fraction of a second of play.
+    static constexpr std::int32_t kOfflineBaseRate = 20000;
     static constexpr std::int32_t kOfflineMaxHour = 5;
 
     // Special offers: charging 1 to 1.25 x the duration (seconds of game time), then a generator offer (ball
     // value x the best ball value, spawn interval in seconds) or a gate offer (rate, 1 = 100 %), each running
     // for a drawn life time in seconds (which is also the offer generator's special-ball chance in percent).
     static constexpr std::int32_t kOfferDuration = 180;
-    static constexpr std::array<float, 3> kOfferBallValueRates{2.0f, 3.0f, 5.0f};
-    static constexpr std::array<float, 3> kOfferGenerateDurations{0.5f, 0.8f, 1.2f};
-    static constexpr std::array<float, 3> kOfferGateRates{1.5f, 2.0f, 3.0f};
+    static constexpr std::array<float, 3> kOfferBallValueRates{1.0f, 1.5f, 2.0f};
+    static constexpr std::array<float, 3> kOfferGenerateDurations{1.0f, 1.5f, 2.0f};
+    static constexpr std::array<float, 3> kOfferGateRates{2.0f, 3.0f, 5.0f};
     static constexpr std::array<std::int32_t, 3> kOfferLifeTimes{30, 45, 60};
 
     // Field objects.
