@@ -22,6 +22,7 @@
 #include "field/GateCont_SP.h"
 #include "progression/OfflineEarningManager.h"
 #include "progression/SpecialOfferManager.h"
+#include "scene/Tuning.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_OfflineEarning.h"
 #include "ui/UI_SpecialOffer.h"
@@ -116,11 +117,11 @@ TEST_F(OfferScenePlayTest, AnAbsenceOfThreeHoursFortyOpensThePopupAtStartUpAndTi
     EXPECT_LT(engine::Time::time(), 1.5);
     const std::int64_t best = BallGeneratorManager::Inst()->Get_MaxBallValue();
     ASSERT_GT(best, 0);
-    const std::int64_t earning = best * 20 * 3;
+    const std::int64_t earning = best * scene::Tuning::kOfflineBaseRate * 3;
     EXPECT_EQ(OfflineEarningManager::Inst()->earmingCoin, earning);
     EXPECT_EQ(popup->tmp_getCoin->text(), Amount(earning));
-    EXPECT_EQ(popup->tmp_hour->text(), "3h / 5h");
-    EXPECT_FLOAT_EQ(popup->slider_progress->value(), 0.6f);
+    EXPECT_EQ(popup->tmp_hour->text(), "3h / " + std::to_string(scene::Tuning::kOfflineMaxHour) + "h");
+    EXPECT_FLOAT_EQ(popup->slider_progress->value(), 3.0f / static_cast<float>(scene::Tuning::kOfflineMaxHour));
 
     Play(1.2f);  // the popup opens under the opening cover, which fades for a second
     const std::int64_t before = Coins();
