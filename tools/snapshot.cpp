@@ -31,6 +31,7 @@
 #include "core/DateStamp.h"
 #include "core/GameWatcher.h"
 #include "core/SaveDataJson.h"
+#include "debug/DebugCanvas.h"
 #include "engine/clock/WallClock.h"
 #include "field/BallCont.h"
 #include "field/CameraManager.h"
@@ -170,6 +171,14 @@ bool ChargeFirstMiniIsland() {
 // Game time a camera move needs to settle (the rig's damping closes two thirds in 0.12 s).
 constexpr double kCameraSettleSeconds = 1.5;
 
+// The debug menu opened by its toggle.
+bool OpenDebugMenu(engine::Scene& scene) {
+    DebugCanvas* menu = scene.FindComponent<DebugCanvas>();
+    if (!menu) return false;
+    menu->DebugMenuActivate();
+    return true;
+}
+
 // The finger overlay pressed on the play field, a little right of the middle.
 bool PressFinger() {
     const glm::vec2 at = engine::Screen::size() * glm::vec2(0.56f, 0.42f);
@@ -202,6 +211,7 @@ const std::map<std::string, ScreenOpening>& Screens() {
             {"offer-gate", {[](engine::Scene&) { return MakeOfferReady(SpecialOfferType::Gate); }, 0.5}},
             {"offer-running", {[](engine::Scene&) { return ClaimGeneratorOffer(); }, 8.0}},
         };
+        s["debug"] = {OpenDebugMenu, 0.0, {.debugMenu = true}};
         s["promo"] = {[](engine::Scene&) { return PressFinger(); }, 0.5, {.promoFinger = true}};
         s["bonus-coin"] = {[](engine::Scene&) { return OpenBonus(MiniIslandBonusType::Coin, 1); }, 0.0};
         s["bonus-gem"] = {[](engine::Scene&) { return OpenBonus(MiniIslandBonusType::Gem, 2); }, 0.0};

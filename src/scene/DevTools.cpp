@@ -1,11 +1,13 @@
 #include "scene/DevTools.h"
 
+#include "debug/BuildDebugCanvas.h"
 #include "debug/BuildPromoFinger.h"
 #include "scene/MainScene.h"
 
 namespace scene {
 
 void BuildDevTools(engine::Scene& scene, const MainSceneOptions& options) {
+    if (options.debugMenu) BuildDebugCanvas(scene);
     if (options.promoFinger) BuildPromoFinger(scene);
 }
 
