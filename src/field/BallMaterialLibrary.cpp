@@ -16,9 +16,9 @@ engine::MaterialPtr BallMaterialLibrary::Get(const MaterialRef& ref) {
     const float metal = std::clamp(ref.metal, 0.0f, 1.0f);
     const float body = 1.0f - 0.2f * metal;
     slot->color = glm::vec4(glm::vec3(ref.color) * body, ref.color.a);
-    slot->specular = 0.5f + 1.3f * metal;
-    slot->shininess = 48.0f + 100.0f * metal;
-    slot->rim = 0.3f + 0.4f * metal;
+    slot->specular = 0.5f + 1.2f * metal;
+    slot->shininess = 48.0f + 40.0f * metal;
+    slot->rim = 0.3f + 0.6f * metal;
     slot->emissive = glm::vec3(ref.color) * std::max(ref.glow, 0.0f);
     slot->emissiveIntensity = 1.0f;
     slot->stripeColor = ref.stripeColor * body;

@@ -218,6 +218,42 @@ TEST_F(RenderOffscreenTest, LightsEmissionAndShadowsChangeThePixels) {
     EXPECT_GT(bright.r, 0.75f) << "emission shows without any light";
 }
 
+// Stripes: bands of the second colour from the bottom of a mesh to its top, turning with it.
+TEST_F(RenderOffscreenTest, StripesBandASphereAlongItsOwnAxis) {
+    Material ball;
+    ball.color = glm::vec4(0.9f, 0.1f, 0.1f, 1.0f);
+    ball.stripeColor = glm::vec3(0.1f, 0.1f, 0.9f);
+    ball.specular = 0.0f;
+    ball.rim = 0.0f;
+    // Bluish and reddish pixels down the middle of a big ball.
+    auto count = [&](float stripes, float turnDegrees) {
+        ball.stripes = stripes;
+        RenderFrame f = BaseFrame();
+        f.meshes.push_back({Primitives::Shared(Primitives::Shape::Sphere).get(),
+                            glm::rotate(glm::scale(glm::mat4(1.0f), glm::vec3(3.0f)), glm::radians(turnDegrees),
+                                        glm::vec3(0.0f, 0.0f, 1.0f)),
+                            &ball});
+        const Image image = Draw(f);
+        const glm::ivec2 centre = PixelOf(f, glm::vec3(0.0f));
+        glm::ivec2 n(0);
+        for (int y = centre.y - 60; y <= centre.y + 60; ++y) {
+            const glm::vec4 c = image.At(centre.x, y);
+            n.x += c.r > 2.0f * c.b ? 1 : 0;
+            n.y += c.b > 2.0f * c.r ? 1 : 0;
+        }
+        return n;
+    };
+    const glm::ivec2 plain = count(0.0f, 0.0f);
+    EXPECT_GT(plain.x, 100);
+    EXPECT_EQ(plain.y, 0);
+    const glm::ivec2 striped = count(3.0f, 0.0f);
+    EXPECT_GT(striped.x, 20);
+    EXPECT_GT(striped.y, 20);
+    // Turned a quarter, the bands stand upright: the middle column runs along one band of base colour.
+    const glm::ivec2 turned = count(3.0f, 90.0f);
+    EXPECT_LT(turned.y, striped.y / 2);
+}
+
 TEST_F(RenderOffscreenTest, SeeThroughSurfaceBlendsWithWhatIsBehind) {
     Material back, glass;
     back.color = glm::vec4(0.9f, 0.1f, 0.1f, 1.0f);
