@@ -1,8 +1,8 @@
 // Plays the main scene headless from a new game for a number of minutes of game time, buying in the
 // enhancement menu the cheapest upgrade or opening as soon as it is affordable and on the base-upgrade screen
-// the cheapest level its gems cover, and prints the timeline: the first upgrade, every opening, purchases and
-// income per ten minutes, coins per minute at the end, every base upgrade and the gems. Every special offer
-// is claimed; after the run the game is closed for eight hours of a wall clock that follows the game's real
+// the cheapest level its gems cover, taking every ready mini-island bonus with the popup's normal button, and
+// prints the timeline: the first upgrade, every opening, purchases and income per ten minutes, coins per minute
+// at the end, every bonus taken, every base upgrade and the gems. Every special offer is claimed; after the run the game is closed for eight hours of a wall clock that follows the game's real
 // time, started again and its offline earnings collected five times over.
 //   pace MINUTES
 // The run uses a fresh store in a temporary folder and a fixed seed, so it starts a new game, never touches
@@ -27,6 +27,7 @@
 #include "engine/time/Time.h"
 #include "scene/MainScene.h"
 #include "ui/BaseUpgradeBuyBot.h"
+#include "ui/BonusCollectBot.h"
 #include "ui/EnhanceBuyBot.h"
 #include "ui/OfferBot.h"
 
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
         const GameWatcher* wallet = GameWatcher::Inst();
         return (wallet ? wallet->coin() : 0) + bot.spent();
     };
+    BonusCollectBot bonusBot;
     {
         engine::Runtime runtime;
         runtime.SetWaitForWorkers(true);  // game time runs far ahead of real time
@@ -84,6 +86,7 @@ int main(int argc, char** argv) {
             const double stretch = std::min(600.0, total - played);
             bot.Play(runtime, stretch, 1.0f / 45.0f, [&] {
                 followClock();
+                bonusBot.Step();
                 gemBot.Step();
                 offerBot.Step();
             });
@@ -117,6 +120,7 @@ int main(int argc, char** argv) {
     engine::DeviceStore::SetFolder("");
     std::filesystem::remove_all(storeFolder, ec);
 
-    std::printf("%s%s%s", bot.Timeline().c_str(), gemBot.Timeline().c_str(), offerBot.Timeline().c_str());
+    std::printf("%s%s%s%s", bot.Timeline().c_str(), bonusBot.Timeline().c_str(), gemBot.Timeline().c_str(),
+                offerBot.Timeline().c_str());
     return 0;
 }

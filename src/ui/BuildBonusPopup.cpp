@@ -152,15 +152,17 @@ UI_PopUp_Bonus& BuildBonusPopup(SceneObject& canvasRoot, UI_Manager* registry) {
     popup.icon_buff_vallRate = &Picture(card, "PictureBuff", UiIcon::GateRateUp);
 
     popup.tmp_getCoin = &AmountPanel(card, "CoinPanel", kCoinText, "Bonus: x5 coins");
-    popup.tmp_getGem = &AmountPanel(card, "GemPanel", kGemText, "");
-    UiText& buff = AmountPanel(card, "BuffPanel", kBuffText, "");
+    popup.tmp_getGem = &AmountPanel(card, "GemPanel", kGemText, "gems, either button");
+    UiText& buff = AmountPanel(card, "BuffPanel", kBuffText, "Bonus: x2 time");
     buff.fontSize = 76.0f;
-    buff.rectTransform()->SetAnchoredPosition(vec2(0.0f, 40.0f));
+    buff.rectTransform()->Place(vec2(0.5f), vec2(680.0f, 90.0f), vec2(0.0f, 62.0f));
     popup.tmp_buff = &buff;
-    SceneObject& buffPanel = buff.object().parent() ? *buff.object().parent() : card;
-    popup.tmp_buffTime = &Text(buffPanel, "Time", vec2(-60.0f, -56.0f), vec2(160.0f, 70.0f), "", 60.0f, kInk);
-    Text(buffPanel, "Seconds", vec2(130.0f, -56.0f), vec2(300.0f, 60.0f), "sec  (Bonus: x2)", 40.0f, kInk);
-
+    SceneObject& buffPanel = *buff.object().parent();
+    UiText& time = Text(buffPanel, "Time", vec2(-70.0f, -12.0f), vec2(160.0f, 56.0f), "", 60.0f, kInk);
+    time.hAlign = UiText::HAlign::Right;
+    popup.tmp_buffTime = &time;
+    UiText& unit = Text(buffPanel, "Seconds", vec2(110.0f, -12.0f), vec2(180.0f, 56.0f), "seconds", 44.0f, kInk);
+    unit.hAlign = UiText::HAlign::Left;
     HButton& normal = CardButton(card, "NormalButton", -kButtonX, kNormal, kNormalRim, "Get", false);
     HButton& bonus = CardButton(card, "BonusButton", kButtonX, kBonus, kBonusRim, "Bonus", true);
     engine::Ref<UI_PopUp_Bonus> self(&popup);
