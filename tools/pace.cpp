@@ -2,8 +2,9 @@
 // enhancement menu the cheapest upgrade or opening as soon as it is affordable and on the base-upgrade screen
 // the cheapest level its gems cover, taking every ready mini-island bonus with the popup's normal button, and
 // prints the timeline: the first upgrade, every opening, purchases and income per ten minutes, coins per minute
-// at the end, every bonus taken, every base upgrade and the gems. Every special offer is claimed; after the run the game is closed for eight hours of a wall clock that follows the game's real
-// time, started again and its offline earnings collected five times over.
+// at the end, every bonus taken, every base upgrade and the gems. Every special offer is claimed; after the run
+// the game is closed for eight hours of a wall clock that follows the game's real time, started again and its
+// offline earnings collected five times over.
 //   pace MINUTES
 // The run uses a fresh store in a temporary folder and a fixed seed, so it starts a new game, never touches
 // the player's save, and repeats exactly.
