@@ -48,6 +48,7 @@
 #include "ui/UI_ShopTabManager.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_PopUp_Bonus.h"
+#include "ui/UI_Setting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,14 +85,14 @@ bool OpenEnhanceMenu(EnhanceMenuType mode) {
     return true;
 }
 
-// The header's base-upgrade or shop button, the opening animations run to their end.
+// The header's base-upgrade, shop or settings button, the opening animations run to their end.
 bool OpenFromHeader(void (UI_Header::*button)()) {
     UI_Manager* ui = UI_Manager::Inst();
     UI_Header* header = ui ? ui->mUI_Header.get() : nullptr;
     if (!header) return false;
     (header->*button)();
     UI_PopUpBase* popups[] = {ui->mUI_BaseUpgradeManager.get(), ui->mUI_ShopTabManager.get(),
-                              ui->mUI_ShopManager_BallDesign.get()};
+                              ui->mUI_ShopManager_BallDesign.get(), ui->mUI_Setting.get()};
     for (UI_PopUpBase* popup : popups)
         if (popup && popup->object().activeSelf()) popup->seq_open.Kill(true);
     return true;
@@ -210,6 +211,7 @@ const std::map<std::string, ScreenOpening>& Screens() {
             {"offer-generator", {[](engine::Scene&) { return MakeOfferReady(SpecialOfferType::Generator); }, 0.5}},
             {"offer-gate", {[](engine::Scene&) { return MakeOfferReady(SpecialOfferType::Gate); }, 0.5}},
             {"offer-running", {[](engine::Scene&) { return ClaimGeneratorOffer(); }, 8.0}},
+            {"settings", {[](engine::Scene&) { return OpenFromHeader(&UI_Header::ClickCallBack_SettingActivate); }, 0.0}},
         };
         s["debug"] = {OpenDebugMenu, 0.0, {.debugMenu = true}};
         s["promo"] = {[](engine::Scene&) { return PressFinger(); }, 0.5, {.promoFinger = true}};

@@ -156,20 +156,21 @@ Task<bool> SaveLoader::PreserveUnreadable(std::string text, std::string why) {
     co_return true;
 }
 
-Task<> SaveLoader::Save(std::shared_ptr<SaveData> data) {
+Task<bool> SaveLoader::Save(std::shared_ptr<SaveData> data) {
     engine::TaskScheduler::OwnerScope owner(Watch());
     return SaveRoutine(std::move(data));
 }
 
-Task<> SaveLoader::SaveRoutine(std::shared_ptr<SaveData> data) {
+Task<bool> SaveLoader::SaveRoutine(std::shared_ptr<SaveData> data) {
     co_await engine::WaitUntil([this] { return currentState_ != state::Doing; });
-    if (closedForDelete_ && data != freshRecord_) co_return;
+    if (closedForDelete_ && data != freshRecord_) co_return false;  // not written: a debug delete has begun
     currentState_ = state::Doing;
     data->lastSaveDate = DateStamp::Now();
     const bool ok = co_await Writer().Write(key_playerSaveData, SaveDataJson::ToText(*data));
     if (!ok) engine::Log::Error("save data: the record was not written; the next save writes it again");
     co_await engine::Delay(10, engine::TimeKind::Unscaled);
     currentState_ = state::Idling;
+    co_return ok;
 }
 
 // ---- coin, gem, dates ----
@@ -308,10 +309,10 @@ Task<std::reference_wrapper<S_Setting>> SaveLoader::Get_SettingData() {
     co_return std::ref(*data->setting);
 }
 
-Task<> SaveLoader::Save_SettingData(const S_Setting& _saveData) {
+Task<bool> SaveLoader::Save_SettingData(const S_Setting& _saveData) {
     auto data = saveData_loaded;
     data->setting = _saveData;
-    co_await Save(data);
+    co_return co_await Save(data);
 }
 
 // ---- debug ----

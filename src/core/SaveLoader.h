@@ -69,7 +69,8 @@ public:
     // Marks the design's record and writes it; fails like Save_BaseUpgradeData when there is no record.
     engine::Task<> Save_BallDesignState(std::int32_t _index, bool _isPurchase);
     engine::Task<std::reference_wrapper<S_Setting>> Get_SettingData();
-    engine::Task<> Save_SettingData(const S_Setting& _saveData);
+    // Stores the setting in the record and writes it; gives false when the store did not take the write.
+    engine::Task<bool> Save_SettingData(const S_Setting& _saveData);
     // Deletes the stored record and stores a fresh one. From its start the loader takes no further change:
     // nothing but the fresh record is written, and it is out of reach until stored (the old scene plays on
     // until the debug menu reloads it). Fails, with the loader open again on the old record, when the store
@@ -94,8 +95,9 @@ private:
     engine::Task<bool> PreserveUnreadable(std::string text, std::string why);
     // The save procedure, run as the loader's own routine so that it finishes even if the caller's
     // object goes away.
-    engine::Task<> Save(std::shared_ptr<SaveData> data);
-    engine::Task<> SaveRoutine(std::shared_ptr<SaveData> data);
+    // Gives whether the store took the write.
+    engine::Task<bool> Save(std::shared_ptr<SaveData> data);
+    engine::Task<bool> SaveRoutine(std::shared_ptr<SaveData> data);
     engine::StoreWriter& Writer();
 
     state currentState_ = state::InitialLoad;

@@ -11,6 +11,7 @@
 #include "ui/BuildIndicators.h"
 #include "ui/BuildOfflineEarning.h"
 #include "ui/BuildOpenScreen.h"
+#include "ui/BuildSettingPopup.h"
 #include "ui/BuildShopScreen.h"
 #include "ui/BuildSpecialOffer.h"
 #include "ui/UI_Manager.h"
@@ -31,6 +32,7 @@ UI_Manager& BuildScreens(engine::Scene& scene, std::vector<TextColorData> coinTe
     BuildOfflineEarning(hud, &screens);
     BuildSpecialOffer(hud, &screens);
     BuildBonusPopup(hud, &screens);
+    BuildSettingPopup(hud, &screens);
     BuildOpenScreen(hud, &screens);   // over everything
     return screens;
 }

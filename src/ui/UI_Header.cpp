@@ -12,6 +12,7 @@
 #include "ui/UI_BaseUpgradeManager.h"
 #include "ui/UI_BoosterCont.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_Setting.h"
 #include "ui/UI_ShopTabManager.h"
 
 namespace {
@@ -98,6 +99,6 @@ void UI_Header::ClickCallBack_BaseUPgradeActivate() {
 }
 
 void UI_Header::ClickCallBack_SettingActivate() {
-    // Opens the settings popup, once it is built:
-    //   UI_Manager::Inst()->mUI_Setting->Open();
+    if (UI_Manager* screens = UI_Manager::Inst())
+        if (UI_Setting* setting = screens->mUI_Setting.get()) setting->Open();
 }

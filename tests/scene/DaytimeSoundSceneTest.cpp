@@ -11,7 +11,9 @@
 #include "progression/TimeActionUnit_Light.h"
 #include "sound/SoundManager.h"
 #include "ui/UI_EnhanceMenu_Island.h"
+#include "ui/UI_Header.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_Setting.h"
 
 namespace {
 
@@ -90,6 +92,21 @@ TEST(DaytimeSoundScene, MusicAndHooksPlayOnAfterAReload) {
     bool popped = false;
     for (auto& source : sound->SEsources) popped |= source->clip() == 1;
     EXPECT_TRUE(popped);
+}
+
+TEST(DaytimeSoundScene, TheHeadersSettingsButtonOpensTheSettingsOnTheLiveRecord) {
+    Started s(10);
+    UI_Manager* ui = UI_Manager::Inst();
+    ui->mUI_Header->ClickCallBack_SettingActivate();
+    UI_Setting* setting = ui->mUI_Setting.get();
+    ASSERT_NE(setting, nullptr);
+    EXPECT_TRUE(setting->object().activeSelf());
+    ASSERT_NE(setting->nowData, nullptr);
+    setting->slider_SE->SetValue(30.0f);
+    EXPECT_EQ(SoundManager::Inst()->Volume_Sound, 30);
+    setting->Close();
+    s.rt.StepSeconds(0.2f);
+    EXPECT_FALSE(setting->object().activeSelf());
 }
 
 }  // namespace

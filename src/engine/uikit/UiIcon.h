@@ -27,6 +27,8 @@ enum class UiIcon {
     Ball,
     Check,
     GateRateUp,  // the gate-rate buff
+    Sound,  // the effects volume: a speaker
+    Music,  // the music volume: a note
     Count
 };
 

@@ -247,6 +247,27 @@ void Check(P& p) {
     p.Line(vec2(0.44f, 0.34f), vec2(0.74f, 0.66f), 0.11f, Rgb(0xffffff));
 }
 
+void Sound(P& p) {
+    const std::vector<vec2> speaker{{0.10f, 0.38f}, {0.28f, 0.38f}, {0.50f, 0.18f}, {0.50f, 0.82f}, {0.28f, 0.62f},
+                                    {0.10f, 0.62f}};
+    p.Polygon(speaker, kInk, 0.03f);
+    p.Polygon(speaker, P::Fill(Rgb(0x9fe3ff), Rgb(0x3a9be0), 0.18f, 0.82f));
+    p.Line(vec2(0.62f, 0.40f), vec2(0.66f, 0.50f), 0.05f, kInk);
+    p.Line(vec2(0.66f, 0.50f), vec2(0.62f, 0.60f), 0.05f, kInk);
+    p.Line(vec2(0.74f, 0.28f), vec2(0.82f, 0.50f), 0.05f, kInk);
+    p.Line(vec2(0.82f, 0.50f), vec2(0.74f, 0.72f), 0.05f, kInk);
+}
+
+void Music(P& p) {
+    p.Line(vec2(0.40f, 0.28f), vec2(0.40f, 0.84f), 0.07f, kInk);
+    p.Line(vec2(0.74f, 0.36f), vec2(0.74f, 0.92f), 0.07f, kInk);
+    p.Polygon({{0.36f, 0.76f}, {0.78f, 0.92f}, {0.78f, 0.76f}, {0.36f, 0.62f}}, kInk);
+    for (vec2 c : {vec2(0.30f, 0.24f), vec2(0.64f, 0.32f)}) {
+        p.Circle(c, 0.13f, kInk);
+        p.Circle(c, 0.095f, P::Fill(Rgb(0xffd36b), Rgb(0xf08a24), c.y - 0.1f, c.y + 0.1f));
+    }
+}
+
 }  // namespace
 
 Image UiIcons::Paint(UiIcon icon, int pixels) {
@@ -275,6 +296,8 @@ Image UiIcons::Paint(UiIcon icon, int pixels) {
         case UiIcon::Ball: Ball(p); break;
         case UiIcon::Check: Check(p); break;
         case UiIcon::GateRateUp: GateRateUp(p); break;
+        case UiIcon::Sound: Sound(p); break;
+        case UiIcon::Music: Music(p); break;
         case UiIcon::Count: break;
     }
     return p.image();
