@@ -134,6 +134,7 @@ TEST_F(BaseUpgradeScreenTest, RefusedPurchasesChangeNothing) {
         {"the last level", 1, 2, 99, ""},
         {"no table row for the next level", 2, 1, 99, "no table row for level 2"},
         {"no table row for the saved level", 3, 9, 99, ""},
+        {"no level after the largest one", 2, 2147483647, 99, "no table row for level 2147483647"},
         {"no upgrade in the table", 4, 0, 99, "no level data yet"},
     };
     for (const Case& c : cases) {

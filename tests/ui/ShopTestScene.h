@@ -19,13 +19,14 @@
 namespace shoptest {
 
 // Upgrade 1 (game speed): 100 % > 150 % for 10 gems, 150 % > 200 % for 20, 200 % the last level.
-// Upgrade 2 (coin rate): 100 % > 125 % for 5, then 125 % > 105 % for 7 with no row for level 2.
+// Upgrade 2 (coin rate): 100 % > 125 % for 5, then 125 % > 105 % for 7 with no row for level 2, and a row
+// at the largest level that still names a next one.
 // Upgrade 3 (special coins): levels 0-5, 100 % + 10 % a level, 3 gems each, level 5 the last.
 // Upgrades 4 and 5 are not in the table.
 inline void FillUpgrades(SO_BaseUpgrade& t) {
     t.baseUpgradeDatas = {{1, "Game speed", "Faster"}, {2, "Coin rate", "More coins"}, {3, "Special", "More special"}};
     t.upgradeParams = {{1, 0, 1.0f, 1.5f, 10}, {1, 1, 1.5f, 2.0f, 20}, {1, 2, 2.0f, -1.0f, 0},
-                       {2, 0, 1.0f, 1.25f, 5}, {2, 1, 1.25f, 1.05f, 7}};
+                       {2, 0, 1.0f, 1.25f, 5}, {2, 1, 1.25f, 1.05f, 7}, {2, 2147483647, 9.0f, 10.0f, 1}};
     for (int L = 0; L <= 5; ++L) {
         const float v = 1.0f + 0.1f * static_cast<float>(L);
         t.upgradeParams.push_back({3, L, v, L == 5 ? -1.0f : v + 0.1f, 3});
