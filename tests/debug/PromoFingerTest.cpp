@@ -131,6 +131,11 @@ TEST_F(PromoFingerTest, TapsGoThroughTheFingerToTheScreensBelow) {
     engine::Input::Release(centre);
     Run(0.1f);
     EXPECT_EQ(clicks, 1);
+    // Away from the button the finger is no UI at all: taps there reach the play field.
+    const glm::vec2 field{200.0f, 300.0f};
+    engine::Input::Move(field);
+    Run(0.1f);
+    EXPECT_FALSE(engine::UiEventSystem::IsPointerOverUi(field));
     EXPECT_EQ(engine::UiEventSystem::Raycast(centre), static_cast<engine::UiGraphic*>(button->object().GetComponent<engine::UiImage>()));
 }
 
