@@ -112,7 +112,8 @@ protected:
     // Builds the scene: the loader first, then whatever `more` adds.
     void Start(const std::function<void(engine::Scene&)>& more = {}) {
         runtime = std::make_unique<engine::Runtime>();
-        runtime->LoadScene([&](engine::Scene& scene) {
+        // The builder keeps its own copy of `more`: a scene reload calls it again.
+        runtime->LoadScene([this, more](engine::Scene& scene) {
             loader = &scene.CreateObject("SaveLoader").AddComponent<SaveLoader>();
             loader->store = store;
             if (more) more(scene);

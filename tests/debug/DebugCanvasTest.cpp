@@ -229,12 +229,19 @@ TEST_F(DebugReload, TheLabelShowsTheStartThenFinishOfEachReload) {
 }
 
 TEST_F(DebugReload, TwoReloadsStartedTogetherBothRunToTheirEnd) {
+    engine::LogCapture log;
+    // Each sheet read is one info line of its body; a reload's last one comes just before its label is set.
+    auto sheetsRead = [&] {
+        int n = 0;
+        for (const auto& line : log.Lines())
+            for (const char* sheet : sheettest::kSheets) n += line.text == sheettest::Shipped(sheet);
+        return n;
+    };
     menu->MasterSOReload();
     menu->MasterSOReload();
     EXPECT_EQ(Label(), DebugCanvas::kReloadStart);
-    RunUntil([&] { return server.Targets().size() >= 16 && Label() == DebugCanvas::kReloadFinish; });
-    // Let the later of the two finish as well.
-    for (int i = 0; i < 20; ++i) rt.Step(kFrame);
+    RunUntil([&] { return sheetsRead() >= 16; });
+    EXPECT_EQ(sheetsRead(), 16);
     EXPECT_EQ(server.Targets().size(), 16u);
     EXPECT_EQ(Label(), DebugCanvas::kReloadFinish);
     EXPECT_TRUE(Reloaded());
@@ -244,11 +251,12 @@ TEST_F(DebugReload, AFailedReloadKeepsTheStartLabelAndEveryOldTable) {
     server.Set("Parameter_Spike", {500, "down"});
     engine::LogCapture log;
     menu->MasterSOReload();
-    RunUntil([&] { return server.SheetsAsked().size() >= 6; });
-    for (int i = 0; i < 20; ++i) rt.Step(kFrame);
+    // The failed request's line, then the routine's end with the error.
+    RunUntil([&] { return log.Count(engine::LogLevel::Error) >= 2; });
+    for (int i = 0; i < 5; ++i) rt.Step(kFrame);
     EXPECT_EQ(Label(), DebugCanvas::kReloadStart);
     EXPECT_FALSE(Reloaded());
-    EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_GE(log.Count(engine::LogLevel::Error), 2);
 }
 
 // ---- the delete against a store that refuses it ----
