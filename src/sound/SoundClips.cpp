@@ -18,11 +18,11 @@ namespace {
 float Note(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
 
 // Peak levels of the finished clips: the pops sit over the music, the interface sounds a little under.
-constexpr float kSpawnPeak = 0.34f;
-constexpr float kClickPeak = 0.30f;
-constexpr float kChimePeak = 0.28f;
-constexpr float kSparklePeak = 0.28f;
-constexpr float kMusicPeak = 0.28f;
+constexpr float kSpawnPeak = 0.38f;
+constexpr float kClickPeak = 0.32f;
+constexpr float kChimePeak = 0.32f;
+constexpr float kSparklePeak = 0.32f;
+constexpr float kMusicPeak = 0.32f;
 
 // F major pentatonic from C6 up: C6 D6 F6 G6 A6 C7 D7.
 constexpr std::array<int, 7> kSpawnNotes{84, 86, 89, 91, 93, 96, 98};
