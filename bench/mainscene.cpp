@@ -1,16 +1,21 @@
 // One frame of the real main scene with every island and generator open and about 2000 balls in play (game
-// logic and physics, headless) against the physics stage of that frame alone and against bare Bullet steps
-// of the same world. Each benchmark fills its own scene up to the ball count, then times frames of 1/45 s;
-// `balls` is the count when the timing starts, `balls_after` when it ends.
+// logic and physics, headless), the physics stage of a frame alone and bare Bullet steps of the same world.
+// The three are timed in turn on each iteration on one scene, so a slower or faster spell of the machine
+// moves all three alike and their ratio holds. The scene is filled once up to the ball count; repetitions go
+// on with it. `balls` is the count when a repetition starts, `balls_after` when it ends. The time column is
+// the whole frame; the counters are milliseconds a frame and the ratios to the bare steps.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "core/SaveData.h"
@@ -33,9 +38,10 @@ constexpr int kTargetBalls = 2000;
 // Spawns per second: the target count over this many seconds. The field is packed at that count, so the
 // count still creeps up while the timing runs.
 constexpr float kFillSeconds = 50.0f;
-constexpr int kTimedFrames = 225;        // 5 s of game time
-// The physics-only runs remove balls without bringing new ones: kept short so the count stays near.
-constexpr int kTimedPhysicsFrames = 90;
+// Each repetition: 2 s of game time, 6 s of physics. The physics-only turns remove balls without bringing
+// new ones, so the count drifts less over the repetitions than the game's own spawns would make it.
+constexpr int kTimedFrames = 90;
+constexpr int kRepetitions = 5;
 
 int BallsInPlay() {
     int n = 0;
@@ -90,49 +96,67 @@ private:
     std::unique_ptr<engine::Runtime> runtime_;
 };
 
-void Report(benchmark::State& state, int ballsBefore) {
-    state.counters["balls"] = static_cast<double>(ballsBefore);
+using Clock = std::chrono::steady_clock;
+
+template <typename F>
+double Seconds(F&& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Filled once, shared by the repetitions; main lets it go before the engine's statics.
+std::unique_ptr<MainSceneRun> g_run;
+
+// Each iteration: a whole frame (physics with its contacts, input, tasks, every component's frame hook,
+// tweens, camera), then the physics stage of a frame alone (the fixed steps due in 1/45 s with the scene's
+// syncs and contacts), then the same Bullet world stepped bare, 50 steps per 45 frames as a frame's physics
+// takes them on average. The world thus moves three frames' worth per iteration, the game one.
+void BM_MainSceneFrame(benchmark::State& state) {
+    if (!g_run) g_run = std::make_unique<MainSceneRun>();
+    const int balls = BallsInPlay();
+    engine::PhysicsSystem& physics = *engine::PhysicsSystem::Current();
+    btDiscreteDynamicsWorld& world = physics.world().bullet();
+    const float step = physics.world().settings().fixedStep;
+    double frame = 0.0, stage = 0.0, bare = 0.0, due = 0.0;
+    for (auto _ : state) {
+        const double f = Seconds([&] { g_run->runtime().Step(kFrame); });
+        stage += Seconds([&] { physics.Run(kFrame); });
+        bare += Seconds([&] {
+            due += kFrame / step;
+            while (due >= 1.0) {
+                world.stepSimulation(step, 0, step);
+                due -= 1.0;
+            }
+        });
+        frame += f;
+        state.SetIterationTime(f);
+    }
+    using benchmark::Counter;
+    state.counters["physics_ms"] = Counter(stage * 1e3, Counter::kAvgIterations);
+    state.counters["bullet_ms"] = Counter(bare * 1e3, Counter::kAvgIterations);
+    state.counters["frame_per_bullet"] = frame / bare;
+    state.counters["physics_per_bullet"] = stage / bare;
+    state.counters["balls"] = static_cast<double>(balls);
     state.counters["balls_after"] = static_cast<double>(BallsInPlay());
 }
 
-// A whole frame: physics with its contacts, input, tasks, every component's frame hook, tweens, camera.
-void BM_MainSceneFrame(benchmark::State& state) {
-    MainSceneRun run;
-    const int balls = BallsInPlay();
-    for (auto _ : state) run.runtime().Step(kFrame);
-    Report(state, balls);
-}
+double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
-// The physics stage of a frame alone: the fixed steps due in 1/45 s with the scene's syncs and contacts.
-void BM_PhysicsStageAlone(benchmark::State& state) {
-    MainSceneRun run;
-    const int balls = BallsInPlay();
-    engine::PhysicsSystem& physics = *engine::PhysicsSystem::Current();
-    for (auto _ : state) physics.Run(kFrame);
-    Report(state, balls);
-}
-
-// The same Bullet world stepped bare, 50 steps per 45 frames, as a frame's physics takes them on average.
-void BM_BulletStepAlone(benchmark::State& state) {
-    MainSceneRun run;
-    const int balls = BallsInPlay();
-    btDiscreteDynamicsWorld& world = engine::PhysicsSystem::Current()->world().bullet();
-    const float step = engine::PhysicsSystem::Current()->world().settings().fixedStep;
-    double due = 0.0;
-    for (auto _ : state) {
-        due += kFrame / step;
-        while (due >= 1.0) {
-            world.stepSimulation(step, 0, step);
-            due -= 1.0;
-        }
-    }
-    Report(state, balls);
-}
-
-BENCHMARK(BM_MainSceneFrame)->Iterations(kTimedFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PhysicsStageAlone)->Iterations(kTimedPhysicsFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BulletStepAlone)->Iterations(kTimedPhysicsFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSceneFrame)
+    ->Iterations(kTimedFrames)
+    ->Repetitions(kRepetitions)
+    ->UseManualTime()
+    ->ComputeStatistics("min", Min)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_run.reset();
+    return 0;
+}
