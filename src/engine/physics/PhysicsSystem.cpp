@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
@@ -58,9 +59,13 @@ void PhysicsSystem::BeforeStep(int index, int count) {
 }
 
 void PhysicsSystem::AfterStep() {
-    // A body with children moves other transforms too; those wait for the next step's syncs.
+    // A body with children moves other transforms too; those wait for the next step's syncs. Once one
+    // such body is found the others need not be asked.
     bool ownOnly = true;
-    for (RigidBody* r : bodies_) ownOnly &= r->SyncOut();
+    for (RigidBody* r : bodies_) {
+        r->SyncOut();
+        ownOnly = ownOnly && !r->object().hasChildren();
+    }
     quietMark_ = Transform::changeCount();
     quietValid_ = ownOnly;
 }

@@ -117,12 +117,11 @@ void RigidBody::SyncIn() {
     writtenVersion_ = version;
 }
 
-bool RigidBody::SyncOut() {
+void RigidBody::SyncOut() {
     Transform& t = transform();
     t.SetPosition(body_->position());
     t.SetRotation(body_->rotation());
     writtenVersion_ = t.version();
-    return object().childCount() == 0;
 }
 
 void RigidBody::OnContact(ContactKind kind, PhysicsBody&, PhysicsBody& other) {

@@ -41,8 +41,7 @@ private:
     void Rebuild();
     void ReattachColliders();
     void SyncIn();
-    // Returns false when the object has children, whose transforms moved with it.
-    bool SyncOut();
+    void SyncOut();
     void ReleaseBody();
 
     PhysicsSystem* system_ = nullptr;

@@ -89,6 +89,10 @@ int SceneObject::childCount() const {
     return n;
 }
 
+bool SceneObject::hasChildren() const {
+    return std::any_of(children_.begin(), children_.end(), [](const auto& c) { return !c->destroyed_; });
+}
+
 SceneObject* SceneObject::GetChild(int index) const {
     int n = 0;
     for (const auto& c : children_)

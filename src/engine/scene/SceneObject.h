@@ -41,6 +41,7 @@ public:
     // Live children in order.
     std::vector<SceneObject*> children() const;
     int childCount() const;
+    bool hasChildren() const;  // childCount() > 0 without counting them all
     SceneObject* GetChild(int index) const;
     SceneObject* FindChild(const std::string& name) const;  // direct children first, then deeper
 
