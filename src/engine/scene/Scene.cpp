@@ -68,6 +68,8 @@ void Scene::FlushBuild() {
 
 void Scene::Register(Component* c) {
     registry_.push_back(c);
+    frameHooked_.push_back(c);
+    lateHooked_.push_back(c);
     if (building()) {
         buildQueue_.push_back(c);
     } else if (c->object_->activeInHierarchy()) {
@@ -158,21 +160,28 @@ void Scene::RunFirstFrameHooks() {
     }
 }
 
-void Scene::RunFrameHooks() {
-    const std::size_t n = registry_.size();
+void Scene::RunHookList(std::vector<Component*>& list, bool Component::*noHook, void (Component::*hook)()) {
+    // Components added by the hooks wait for the next frame.
+    const std::size_t n = list.size();
+    bool drop = false;
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = registry_[i];
-        if (!c->noFrameHook_ && c->started_ && c->isActiveAndEnabled()) Invoke(*c, &Component::OnFrame);
+        Component* c = list[i];
+        if (c->*noHook) {
+            drop = true;
+        } else if (c->started_ && c->isActiveAndEnabled()) {
+            Invoke(*c, hook);
+            drop |= c->*noHook;
+        }
+    }
+    if (drop) {
+        const auto end = list.begin() + static_cast<std::ptrdiff_t>(n);
+        list.erase(std::remove_if(list.begin(), end, [noHook](Component* c) { return c->*noHook; }), end);
     }
 }
 
-void Scene::RunLateHooks() {
-    const std::size_t n = registry_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = registry_[i];
-        if (!c->noLateHook_ && c->started_ && c->isActiveAndEnabled()) Invoke(*c, &Component::OnLateStep);
-    }
-}
+void Scene::RunFrameHooks() { RunHookList(frameHooked_, &Component::noFrameHook_, &Component::OnFrame); }
+
+void Scene::RunLateHooks() { RunHookList(lateHooked_, &Component::noLateHook_, &Component::OnLateStep); }
 
 void Scene::RunAppPause(bool paused) {
     const std::size_t n = registry_.size();
@@ -194,6 +203,8 @@ void Scene::Cleanup() {
     dirty_ = false;
     auto dead = [](Component* c) { return c->destroyed_; };
     registry_.erase(std::remove_if(registry_.begin(), registry_.end(), dead), registry_.end());
+    frameHooked_.erase(std::remove_if(frameHooked_.begin(), frameHooked_.end(), dead), frameHooked_.end());
+    lateHooked_.erase(std::remove_if(lateHooked_.begin(), lateHooked_.end(), dead), lateHooked_.end());
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
     buildQueue_.erase(std::remove_if(buildQueue_.begin(), buildQueue_.end(), dead), buildQueue_.end());
 

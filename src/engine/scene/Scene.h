@@ -87,10 +87,15 @@ private:
     void DestroyComponent(Component* c);
     void DestroyObject(SceneObject* o);
     void FlushBuild();
+    // Calls the hook on the list's started, active components; drops those found to have the base hook.
+    void RunHookList(std::vector<Component*>& list, bool Component::*noHook, void (Component::*hook)());
     bool building() const { return buildDepth_ > 0; }
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> registry_;       // creation order
+    // The registry less the components known not to override OnFrame / OnLateStep, in the same order.
+    std::vector<Component*> frameHooked_;
+    std::vector<Component*> lateHooked_;
     std::vector<Component*> pendingStart_;   // awaiting OnFirstFrame
     std::vector<Component*> buildQueue_;     // awaiting creation hooks
     bool dirty_ = false;
