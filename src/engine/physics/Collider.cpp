@@ -123,10 +123,13 @@ void Collider::OnContact(ContactKind kind, PhysicsBody&, PhysicsBody& other) {
 
 void Collider::Deliver(SceneObject& object, ContactKind kind, Collider& other) {
     // By index: hooks may add components (the list grows; destroyed ones stay until the frame's cleanup).
+    bool Component::*noHook = &Component::noCollisionEnterHook_;
+    if (kind == ContactKind::TriggerEnter) noHook = &Component::noTriggerEnterHook_;
+    if (kind == ContactKind::TriggerStay) noHook = &Component::noTriggerStayHook_;
     const auto& components = object.components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
-        if (!c->IsAlive()) continue;
+        if (c->*noHook || !c->IsAlive()) continue;
         TaskScheduler::OwnerScope scope(c->Watch());
         try {
             switch (kind) {

@@ -37,14 +37,15 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnFirstFrame() {}
-    // The base versions note that they are not overridden, so the frame loop stops calling them.
+    // The base versions note that they are not overridden, so the frame loop and the contact delivery stop
+    // calling them.
     virtual void OnFrame() { noFrameHook_ = true; }
     virtual void OnLateStep() { noLateHook_ = true; }
     virtual void OnDestroyed() {}
     virtual void OnAppPause(bool /*paused*/) {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(Collider& /*other*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) { noTriggerEnterHook_ = true; }
+    virtual void OnTriggerStay(Collider& /*other*/) { noTriggerStayHook_ = true; }
+    virtual void OnCollisionEnter(Collider& /*other*/) { noCollisionEnterHook_ = true; }
     virtual void OnClick() {}
 
 protected:
@@ -55,6 +56,7 @@ protected:
 private:
     friend class SceneObject;
     friend class Scene;
+    friend class Collider;
     SceneObject* object_ = nullptr;
     Lifetime life_;
     bool enabled_ = true;
@@ -64,6 +66,9 @@ private:
     bool destroyed_ = false;
     bool noFrameHook_ = false;
     bool noLateHook_ = false;
+    bool noTriggerEnterHook_ = false;
+    bool noTriggerStayHook_ = false;
+    bool noCollisionEnterHook_ = false;
 };
 
 }  // namespace engine
