@@ -10,7 +10,7 @@ ParticleBurst::~ParticleBurst() { RenderRegistry<ParticleBurst>::Remove(this); }
 
 void ParticleBurst::OnEnable() {
     RenderRegistry<ParticleBurst>::Add(this);
-    if (playOnEnable_) emitter_.Play();
+    if (playOnEnable_) Play();
 }
 
 void ParticleBurst::OnDisable() {
@@ -19,8 +19,12 @@ void ParticleBurst::OnDisable() {
 }
 
 void ParticleBurst::OnFrame() {
-    // An idle burst (most of the balls' removal effects) costs nothing, not even its world matrix.
-    if (!emitter_.IsPlaying() && emitter_.AliveCount() == 0) return;
+    // An idle burst (most of the balls' removal effects) stays idle until played: the frame loop passes it
+    // by until then.
+    if (!emitter_.IsPlaying() && emitter_.AliveCount() == 0) {
+        PauseFrameHook(true);
+        return;
+    }
     emitter_.Step(Time::deltaTime(), transform().LocalToWorld());
 }
 

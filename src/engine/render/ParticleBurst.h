@@ -18,7 +18,10 @@ public:
     bool playOnEnable() const { return playOnEnable_; }
     void SetPlayOnEnable(bool on) { playOnEnable_ = on; }
 
-    void Play() { emitter_.Play(); }
+    void Play() {
+        emitter_.Play();
+        PauseFrameHook(false);
+    }
     void Stop(bool clear = false) { emitter_.Stop(clear); }
     bool isPlaying() const { return emitter_.IsPlaying(); }
     glm::vec4 startColor() const { return emitter_.StartColor(); }

@@ -50,6 +50,9 @@ public:
 
 protected:
     Component() = default;
+    // While paused the frame loop passes this component by: for one whose OnFrame has nothing to do until
+    // something else wakes it.
+    void PauseFrameHook(bool paused) { frameHookPaused_ = paused; }
     // Runs before OnCreate; returning false removes the component before it gets any hook (managers).
     virtual bool PreCreate() { return true; }
 
@@ -66,6 +69,7 @@ private:
     bool destroyed_ = false;
     bool noFrameHook_ = false;
     bool noLateHook_ = false;
+    bool frameHookPaused_ = false;
     bool noTriggerEnterHook_ = false;
     bool noTriggerStayHook_ = false;
     bool noCollisionEnterHook_ = false;

@@ -160,7 +160,8 @@ void Scene::RunFirstFrameHooks() {
     }
 }
 
-void Scene::RunHookList(std::vector<Component*>& list, bool Component::*noHook, void (Component::*hook)()) {
+void Scene::RunHookList(std::vector<Component*>& list, bool Component::*noHook, bool Component::*paused,
+                        void (Component::*hook)()) {
     // Components added by the hooks wait for the next frame.
     const std::size_t n = list.size();
     bool drop = false;
@@ -168,7 +169,7 @@ void Scene::RunHookList(std::vector<Component*>& list, bool Component::*noHook, 
         Component* c = list[i];
         if (c->*noHook) {
             drop = true;
-        } else if (c->started_ && c->isActiveAndEnabled()) {
+        } else if (!(paused && c->*paused) && c->started_ && c->isActiveAndEnabled()) {
             Invoke(*c, hook);
             drop |= c->*noHook;
         }
@@ -179,9 +180,11 @@ void Scene::RunHookList(std::vector<Component*>& list, bool Component::*noHook, 
     }
 }
 
-void Scene::RunFrameHooks() { RunHookList(frameHooked_, &Component::noFrameHook_, &Component::OnFrame); }
+void Scene::RunFrameHooks() {
+    RunHookList(frameHooked_, &Component::noFrameHook_, &Component::frameHookPaused_, &Component::OnFrame);
+}
 
-void Scene::RunLateHooks() { RunHookList(lateHooked_, &Component::noLateHook_, &Component::OnLateStep); }
+void Scene::RunLateHooks() { RunHookList(lateHooked_, &Component::noLateHook_, nullptr, &Component::OnLateStep); }
 
 void Scene::RunAppPause(bool paused) {
     const std::size_t n = registry_.size();

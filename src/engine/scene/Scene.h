@@ -87,8 +87,10 @@ private:
     void DestroyComponent(Component* c);
     void DestroyObject(SceneObject* o);
     void FlushBuild();
-    // Calls the hook on the list's started, active components; drops those found to have the base hook.
-    void RunHookList(std::vector<Component*>& list, bool Component::*noHook, void (Component::*hook)());
+    // Calls the hook on the list's started, active components that have not paused it (paused may be
+    // null); drops those found to have the base hook.
+    void RunHookList(std::vector<Component*>& list, bool Component::*noHook, bool Component::*paused,
+                     void (Component::*hook)());
     bool building() const { return buildDepth_ > 0; }
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
