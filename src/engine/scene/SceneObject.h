@@ -115,17 +115,18 @@ private:
     void Attach(std::unique_ptr<Component> c);
     void PropagateActivation(bool nowActive);
 
+    // What the physics and the frame loop read for every object comes first, together.
     Scene& scene_;
-    std::string name_;
-    std::string tag_ = "Untagged";
-    Transform transform_;
     SceneObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    Lifetime life_;
+    Transform transform_;
     bool activeSelf_ = true;
     bool persistent_ = false;
     bool destroyed_ = false;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Lifetime life_;
+    std::string name_;
+    std::string tag_ = "Untagged";
 };
 
 }  // namespace engine
