@@ -39,6 +39,13 @@ public:
     }
 };
 
+// Hears only the stays: the enters and hits it leaves to the base hooks.
+class StayCount : public Component {
+public:
+    int stays = 0;
+    void OnTriggerStay(Collider&) override { ++stays; }
+};
+
 // Moves its object by code every frame.
 class Mover : public Component {
 public:
@@ -100,6 +107,7 @@ TEST(PhysicsComponentsTest, TriggerReportsTaggedEnterAndStays) {
     w.runtime.LoadScene([&](Scene& s) {
         gate = &MakeBox(s, "gate", {0, 0, 0}, {2, 2, 0.5f}, true, "BallPass");
         ball = &MakeBall(s, "ball", {0, 0, -2});
+        ball->AddComponent<StayCount>();
     });
     Time::SetTimeScale(1.0f);
     w.physics.world().SetGravity({0, 0, 0});
@@ -113,6 +121,8 @@ TEST(PhysicsComponentsTest, TriggerReportsTaggedEnterAndStays) {
     // keeps the contact points on the way out.
     EXPECT_GE(ballLog->Count("stay"), 23);
     EXPECT_LE(ballLog->Count("stay"), 28);
+    EXPECT_EQ(ball->GetComponent<StayCount>()->stays, ballLog->Count("stay"))
+        << "a component with only a stay hook hears every stay";
     EXPECT_EQ(gate->GetComponent<ContactLog>()->Count("enter"), 1);
     EXPECT_EQ(gate->GetComponent<ContactLog>()->seen[0].other, "ball");
     EXPECT_EQ(ballLog->Count("hit"), 0);

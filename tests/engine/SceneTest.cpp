@@ -57,7 +57,54 @@ public:
     void OnFrame() override { ++ticks; }
 };
 
+// Adds a recorder next to itself in its first frame hook; sleeps (pauses its frame hook) until woken.
+class Spawner : public Component {
+public:
+    void OnFrame() override {
+        g_hooks.push_back("s.frame");
+        if (!spawned) object().AddComponent<Recorder>();  // id "r"
+        spawned = true;
+        if (sleepy) PauseFrameHook(true);
+    }
+    void Wake() { PauseFrameHook(false); }
+    bool spawned = false;
+    bool sleepy = false;
+};
+
 }  // namespace
+
+TEST(Scene, FrameAndLateHooksKeepCreationOrderAsComponentsComeSleepAndGo) {
+    Runtime rt;
+    SceneObject& o = rt.scene().CreateObject("o");
+    o.AddComponent<Recorder>().id = "a";
+    o.AddComponent<Pad>();  // no frame or late hook: dropped from both walks after the first frame
+    auto& spawner = o.AddComponent<Spawner>();
+    auto& b = o.AddComponent<Recorder>();
+    b.id = "b";
+    g_hooks.clear();
+    rt.Step(kFrame);
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"a.first", "b.first", "a.frame", "s.frame", "r.create", "r.enable",
+                                                 "b.frame", "a.late", "b.late"}))
+        << "a component added by a frame hook waits for the next frame for its own";
+
+    spawner.sleepy = true;
+    g_hooks.clear();
+    rt.Step(kFrame);
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"r.first", "a.frame", "s.frame", "b.frame", "r.frame", "a.late",
+                                                 "b.late", "r.late"}));
+
+    b.Destroy();
+    g_hooks.clear();
+    rt.Step(kFrame);
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"a.frame", "r.frame", "a.late", "r.late"}))
+        << "the sleeping spawner is passed by, the destroyed recorder is gone";
+
+    spawner.Wake();
+    g_hooks.clear();
+    rt.Step(kFrame);
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"a.frame", "s.frame", "r.frame", "a.late", "r.late"}))
+        << "woken, it is back in its place";
+}
 
 TEST(Scene, HooksRunInOrderAfterTheTemplateHasBuiltTheTree) {
     Runtime rt;
