@@ -3,7 +3,8 @@
 // The three are timed in turn on each iteration on one scene, so a slower or faster spell of the machine
 // moves all three alike and their ratio holds. The scene is filled once up to the ball count; repetitions go
 // on with it. `balls` is the count when a repetition starts, `balls_after` when it ends. The time column is
-// the whole frame; the counters are milliseconds a frame and the ratios to the bare steps.
+// the whole frame (the CPU column covers all three); the counters are milliseconds a frame and the ratios to
+// the bare steps. Read the figures off the min row (least of the repetitions), the ratios off the median.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -39,7 +40,8 @@ constexpr int kTargetBalls = 2000;
 // count still creeps up while the timing runs.
 constexpr float kFillSeconds = 50.0f;
 // Each repetition: 2 s of game time, 6 s of physics. The physics-only turns remove balls without bringing
-// new ones, so the count drifts less over the repetitions than the game's own spawns would make it.
+// new ones (the bare steps report no contacts at all), so the count drifts less over the repetitions than
+// the game's own spawns would make it.
 constexpr int kTimedFrames = 90;
 constexpr int kRepetitions = 5;
 
