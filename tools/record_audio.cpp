@@ -1,8 +1,8 @@
 // Runs the main scene headless from a new game for a number of seconds, paced to real time, with SDL's disk
 // audio driver writing the mixed sound to a file, and saves it as a WAV file to listen to.
 //   record_audio SECONDS OUT.wav [--check]
-// With --check it also listens: the music must play throughout, generator 1's pops must come through it, and
-// no sample may reach full scale (clipping). It prints what it measured and fails when a check does not hold.
+// With --check it also listens: the music must play throughout once the field starts it, every pop of
+// generator 1 must come through it, and no sample may reach full scale (clipping). It prints what it measured and fails when a check does not hold.
 // The run uses a fresh store in a temporary folder and a fixed seed.
 #include <SDL.h>
 
@@ -108,11 +108,19 @@ bool Check(const std::vector<std::int16_t>& samples, int rate, int channels, con
         ok = false;
     }
 
-    // Music: every second after the first is audible (above -45 dBFS RMS).
+    // Music: from the moment the field starts it (the recording begins with the device, before the scene has
+    // made its clips), every second is audible (above -45 dBFS RMS).
+    std::size_t music = 0;
+    while (music < frames && std::fabs(mono[music]) < 1e-3f) ++music;
     const auto second = static_cast<std::size_t>(rate);
+    std::printf("listen: the music starts at %.2f s\n", static_cast<double>(music) / rate);
+    if (music + 5 * second > frames) {
+        std::printf("listen: FAIL the music starts too late or not at all\n");
+        return false;
+    }
     double quietest = 0.0;
     bool first = true;
-    for (std::size_t at = second; at + second <= frames; at += second) {
+    for (std::size_t at = music; at + second <= frames; at += second) {
         double sum = 0.0;
         for (std::size_t i = at; i < at + second; ++i) sum += static_cast<double>(mono[i]) * mono[i];
         const double db = 10.0 * std::log10(std::max(sum / static_cast<double>(second), 1e-12));
