@@ -133,8 +133,10 @@ bool Check(const std::vector<std::int16_t>& samples, int rate, int channels, con
         ok = false;
     }
 
-    // Pops: each one the game started stands out at generator 1's pitch: a 20 ms window near it (the device
-    // runs a little behind the game) carries far more energy there than the recording usually does.
+    // Pops: each one the game started stands out at generator 1's pitch: a 20 ms window near it carries far more
+    // energy there than the recording usually does (a pop is thousands of times above, the music's own notes at
+    // that pitch a few tens). The window looks a little earlier too: on a busy machine the driver's writes fall
+    // behind the wall clock.
     const auto window = static_cast<std::size_t>(rate / 50);
     std::vector<double> energy;
     for (std::size_t at = 0; at + window <= frames; at += window)
@@ -145,11 +147,11 @@ bool Check(const std::vector<std::int16_t>& samples, int rate, int channels, con
     int heard = 0;
     for (double t : pops) {
         double loudest = 0.0;
-        for (double dt = -0.1; dt <= 0.3; dt += 0.02) {
+        for (double dt = -0.6; dt <= 0.3; dt += 0.02) {
             const auto k = static_cast<long>((t + dt) * 50.0);
             if (k >= 0 && k < static_cast<long>(energy.size())) loudest = std::max(loudest, energy[static_cast<std::size_t>(k)]);
         }
-        heard += loudest > 30.0 * median ? 1 : 0;
+        heard += loudest > 300.0 * median ? 1 : 0;
         std::printf("listen: pop at %.2f s, x%.0f the usual level at its pitch\n", t, loudest / median);
     }
     std::printf("listen: %d of %zu pops of generator 1 heard\n", heard, pops.size());
