@@ -14,6 +14,9 @@
 #include "engine/clock/WallClock.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "engine/uikit/UiCanvas.h"
+#include "engine/uikit/UiEventSystem.h"
+#include "engine/uikit/UiRect.h"
 #include "masterdata/DataBase.h"
 #include "progression/DaytimeManager.h"
 #include "scene/DevTools.h"
@@ -102,6 +105,30 @@ TEST_F(DebugMainScene, CurrencyButtonsAddTheirExactAmounts) {
     }
     // The gems went through the wallet's gem path, which always saves.
     EXPECT_EQ(Stored().gem, wallet.gem());
+}
+
+// The buttons are bound to their handlers: a tap on the toggle opens the panel, one on a button runs it.
+TEST_F(DebugMainScene, TapsOnTheMenuButtonsRunTheirHandlers) {
+    Started();
+    engine::UiCanvas::LayoutAll();
+    engine::SceneObject& menuRoot = Menu().object();
+    auto centreOf = [&](const char* name) {
+        engine::SceneObject* o = menuRoot.FindChild(name);
+        EXPECT_NE(o, nullptr) << name;
+        const auto corners = o->GetComponent<engine::UiRect>()->WorldCorners();
+        return glm::vec2((corners[0] + corners[2]) * 0.5f);
+    };
+    DebugCanvas& menu = Menu();
+    engine::UiEventSystem::Tap(centreOf("DebugToggle"));
+    ASSERT_TRUE(menu.obj_mainUI->activeSelf());
+    engine::UiCanvas::LayoutAll();
+    const std::int64_t coin = GameWatcher::Inst()->coin();
+    engine::UiEventSystem::Tap(centreOf("Coin1M"));
+    EXPECT_EQ(GameWatcher::Inst()->coin() - coin, 1'000'000);
+    engine::UiEventSystem::Tap(centreOf("Night"));
+    EXPECT_EQ(DaytimeManager::Inst()->currentDayType(), DayType::Night);
+    engine::UiEventSystem::Tap(centreOf("DebugToggle"));
+    EXPECT_FALSE(menu.obj_mainUI->activeSelf());
 }
 
 TEST_F(DebugMainScene, ADayButtonSetsItsPhaseAtOnceAndItLastsUntilTheNextCheck) {
