@@ -2,9 +2,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <glm/vec3.hpp>
 
+#include "field/CountdownText.h"
 #include "field/SpawnGauge.h"
 
 namespace engine {
@@ -12,8 +15,9 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
-// The calls of the play field into the screens, which are built on top of it. The indicator pool fills
-// these in when it comes up; an empty hook does nothing.
+// The calls of the play field into the indicator pool and the screen registry, which are built on top of
+// it; the progression managers above the field use the same ones. The indicator pool fills the coin text and
+// the circle gauge in when it comes up, the scene the rest; an empty hook does nothing.
 class FieldHooks {
 public:
     // A ball's floating coin text at a gate: take a coin text anchored at `_targetObj` from the indicator pool
@@ -25,8 +29,24 @@ public:
     static inline std::function<std::shared_ptr<SpawnGauge>(engine::Transform& _target, glm::vec3 _offset)>
         Set_Gauge;
 
+    // The indicator pool: a countdown text and a bar gauge following `_target` at `_offset`, held until given
+    // back (their calls do nothing once the indicator follows something else).
+    static inline std::function<std::shared_ptr<CountdownText>(engine::Transform& _target, glm::vec3 _offset)>
+        Set_TextTimer;
+    static inline std::function<std::shared_ptr<SpawnGauge>(engine::Transform& _target, glm::vec3 _offset)>
+        Set_Gauge_Bar;
+    // The indicator pool: that many coin or gem icons fly to the header's counter.
+    static inline std::function<void(int _count)> Set_GetItemIcon_Coin;
+    static inline std::function<void(int _count)> Set_GetItemIcon_Gem;
+    // Get_CoinToString of the screen registry: (number text, unit text).
+    static inline std::function<std::pair<std::string, std::string>(std::int64_t _coin)> Get_CoinToString;
+
     static void Reset() {
         Set_GetCoinText = nullptr;
         Set_Gauge = nullptr;
+        Set_TextTimer = nullptr;
+        Set_Gauge_Bar = nullptr;
+        Set_GetItemIcon_Coin = Set_GetItemIcon_Gem = nullptr;
+        Get_CoinToString = nullptr;
     }
 };

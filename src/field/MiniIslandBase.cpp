@@ -11,7 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Saturate.h"
 #include "engine/time/Time.h"
-#include "field/BonusHooks.h"
+#include "field/FieldHooks.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void MiniIslandBase::SetState(state s) {
     }
     if (s == state::Charge) {
         timer = cooltime;
-        if (!mUI_textTimer && BonusHooks::Set_TextTimer) mUI_textTimer = BonusHooks::Set_TextTimer(transform(), offset);
+        if (!mUI_textTimer && FieldHooks::Set_TextTimer) mUI_textTimer = FieldHooks::Set_TextTimer(transform(), offset);
     }
     currentState = s;
     Show(obj_locked, s == state::Lock);

@@ -1,7 +1,7 @@
 #include "field/MiniIslandCont_3.h"
 
 #include "engine/time/Time.h"
-#include "field/BonusHooks.h"
+#include "field/FieldHooks.h"
 #include "field/MiniIsland_BonusManager.h"
 
 void MiniIslandCont_3::OnFrame() {
@@ -34,7 +34,7 @@ void MiniIslandCont_3::ClickCallback() {
 void MiniIslandCont_3::BuffActivate() {
     MiniIsland_BonusManager* bonus = MiniIsland_BonusManager::Inst();
     buffTime = timer = bonus ? static_cast<float>(bonus->getBuffTime()) : 0.0f;
-    ui_gauge = BonusHooks::Set_Gauge_Bar ? BonusHooks::Set_Gauge_Bar(transform(), offset) : nullptr;
+    ui_gauge = FieldHooks::Set_Gauge_Bar ? FieldHooks::Set_Gauge_Bar(transform(), offset) : nullptr;
     SetState(state::BuffActivate);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/random/Random.h"
 #include "field/BallGeneratorManager.h"
 #include "field/BonusHooks.h"
+#include "field/FieldHooks.h"
 #include "field/GateRateBuff.h"
 #include "field/PlayRates.h"
 
@@ -18,8 +19,8 @@ namespace {
 
 // Number and unit of an amount, joined without a space.
 std::string AmountText(std::int64_t amount) {
-    if (!BonusHooks::Get_CoinToString) return engine::FormatInteger(amount);
-    const auto [number, unit] = BonusHooks::Get_CoinToString(amount);
+    if (!FieldHooks::Get_CoinToString) return engine::FormatInteger(amount);
+    const auto [number, unit] = FieldHooks::Get_CoinToString(amount);
     return number + unit;
 }
 
@@ -104,7 +105,7 @@ engine::Task<> MiniIsland_BonusManager::RewardGet(bool _isBonus) {
             else
                 engine::Log::Error("MiniIsland_BonusManager: no GameWatcher in the scene");
             if (endCall) endCall();
-            FlyIcons(BonusHooks::Set_GetItemIcon_Coin);
+            FlyIcons(FieldHooks::Set_GetItemIcon_Coin);
             break;
         }
         case MiniIslandBonusType::Gem:
@@ -113,7 +114,7 @@ engine::Task<> MiniIsland_BonusManager::RewardGet(bool _isBonus) {
             else
                 engine::Log::Error("MiniIsland_BonusManager: no GameWatcher in the scene");
             if (endCall) endCall();
-            FlyIcons(BonusHooks::Set_GetItemIcon_Gem);
+            FlyIcons(FieldHooks::Set_GetItemIcon_Gem);
             break;
         case MiniIslandBonusType::Buff_GateRate:
             if (_isBonus) getBuffTime_ = engine::SaturatingMul(getBuffTime_, rewardRate_Time);

@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Saturate.h"
 #include "field/BallGeneratorManager.h"
+#include "field/FieldHooks.h"
 #include "progression/ProgressionScreens.h"
 
 void OfflineEarningManager::InitialCheck() { OfflineEarmingCheck(); }
@@ -43,8 +44,8 @@ void OfflineEarningManager::OfflineEarmingCheck() {
     collectable_ = true;
 
     std::string amount;
-    if (ProgressionScreens::Get_CoinToString) {
-        const auto [number, unit] = ProgressionScreens::Get_CoinToString(earmingCoin);
+    if (FieldHooks::Get_CoinToString) {
+        const auto [number, unit] = FieldHooks::Get_CoinToString(earmingCoin);
         amount = number + unit;
     }
     const std::string hourText = std::to_string(deltaHour) + "h / " + std::to_string(offline_maxHour) + "h";
@@ -68,5 +69,5 @@ void OfflineEarningManager::Collect(std::int64_t factor) {
     }
     loader->Set_SaveDate(DateStamp::Now());
     wallet->Set_Coin_ForceSave(engine::SaturatingMul(earmingCoin, factor), 1.0f);
-    if (ProgressionScreens::Set_GetItemIcon_Coin) ProgressionScreens::Set_GetItemIcon_Coin(10);
+    if (FieldHooks::Set_GetItemIcon_Coin) FieldHooks::Set_GetItemIcon_Coin(10);
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "field/BallGeneratorManager.h"
+#include "field/FieldHooks.h"
 #include "progression/ProgressionScreens.h"
 
 namespace {
@@ -93,8 +94,8 @@ void SpecialOfferManager::SpecialOfferActivate() {
         target = &generator->object();
     }
     if (!target) engine::Log::Error("special offer: the scene sets no offer generator or gate");
-    ui_timer = target && ProgressionScreens::Set_Gauge_Bar
-                   ? ProgressionScreens::Set_Gauge_Bar(target->transform(), kGaugeOffset)
+    ui_timer = target && FieldHooks::Set_Gauge_Bar
+                   ? FieldHooks::Set_Gauge_Bar(target->transform(), kGaugeOffset)
                    : nullptr;
     timer = 0.0f;
     currentState_ = OfferState::OfferActivate;

@@ -1,37 +1,13 @@
 #include "scene/BonusWiring.h"
 
-#include <functional>
-#include <memory>
 #include <string>
 
-#include "engine/scene/Ref.h"
 #include "field/BonusHooks.h"
 #include "ui/UI_Manager.h"
-#include "ui/UI_PoolManager.h"
 #include "ui/UI_PopUp_Bonus.h"
-#include "ui/UI_TextTimer.h"
 
 namespace scene {
 namespace {
-
-// A call on a handed-out indicator that acts only while the indicator still follows the object it followed
-// when handed out: one that gave itself back at the screen edge may serve another holder since.
-template <typename Indicator, typename Owner, typename... Args>
-std::function<void(Args...)> WhileHeld(Indicator* indicator, void (Owner::*call)(Args...)) {
-    engine::Ref<Indicator> held(indicator);
-    engine::Ref<engine::SceneObject> followed = indicator->target;
-    return [held, followed, call](Args... args) {
-        if (held && followed && held->target.get() == followed.get()) (held.get()->*call)(std::move(args)...);
-    };
-}
-
-std::shared_ptr<CountdownText> HoldText(UI_TextTimer* text) {
-    if (!text) return nullptr;
-    auto hold = std::make_shared<CountdownText>();
-    hold->SetTimeText = WhileHeld(text, &UI_TextTimer::SetTimeText);
-    hold->Return = WhileHeld(text, &UI_Gauge::Return);
-    return hold;
-}
 
 UI_PopUp_Bonus* Popup() {
     UI_Manager* screens = UI_Manager::Inst();
@@ -41,21 +17,6 @@ UI_PopUp_Bonus* Popup() {
 }  // namespace
 
 void WireBonusHooks() {
-    BonusHooks::Set_TextTimer = [](engine::Transform& target, glm::vec3 offset) -> std::shared_ptr<CountdownText> {
-        UI_PoolManager* pool = UI_PoolManager::Inst();
-        return pool ? HoldText(pool->Set_TextTimer(target, offset)) : nullptr;
-    };
-    BonusHooks::Set_Gauge_Bar = [](engine::Transform& target, glm::vec3 offset) -> std::shared_ptr<SpawnGauge> {
-        UI_PoolManager* pool = UI_PoolManager::Inst();
-        return pool ? UI_PoolManager::HoldOf(pool->Set_Gauge_Bar(target, offset)) : nullptr;
-    };
-    BonusHooks::Set_GetItemIcon_Coin = [](int count) {
-        if (UI_PoolManager* pool = UI_PoolManager::Inst()) pool->Set_GetItemIcon_Coin(count);
-    };
-    BonusHooks::Set_GetItemIcon_Gem = [](int count) {
-        if (UI_PoolManager* pool = UI_PoolManager::Inst()) pool->Set_GetItemIcon_Gem(count);
-    };
-    BonusHooks::Get_CoinToString = [](std::int64_t coin) { return UI_Manager::Get_CoinToString(coin); };
     BonusHooks::UIActivate_GetCoin = [](std::string text) {
         if (UI_PopUp_Bonus* popup = Popup()) popup->UIActivate_GetCoin(std::move(text));
     };

@@ -15,6 +15,7 @@
 #include "progression/SpecialOfferManager.h"
 #include "scene/ProgressionScreensWiring.h"
 #include "scene/BonusWiring.h"
+#include "scene/IndicatorWiring.h"
 #include "ui/UI_Header.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_OpenScreen.h"
@@ -103,6 +104,7 @@ void WireLayerHooks() {
     WirePlayRates();
     WireProgressionScreens();
     WireBonusHooks();
+    WireIndicatorHooks();
 }
 
 }  // namespace scene

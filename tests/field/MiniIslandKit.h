@@ -16,6 +16,7 @@
 #include "engine/clock/WallClock.h"
 #include "engine/render/WorldText.h"
 #include "field/BonusHooks.h"
+#include "field/FieldHooks.h"
 #include "field/GateCont.h"
 #include "field/MiniIslandCont_1.h"
 #include "field/MiniIslandCont_2.h"
@@ -23,6 +24,7 @@
 #include "field/MiniIsland_BonusManager.h"
 #include "field/TouchObject.h"
 #include "scene/BonusWiring.h"
+#include "scene/IndicatorWiring.h"
 #include "ui/UI_Manager.h"
 
 namespace minitest {
@@ -52,23 +54,23 @@ protected:
         clock = std::make_shared<engine::FixedZoneClock>(kNow, engine::kTicksPerHour);
         clock->AddOffsetChange(kSummerTime, 2 * engine::kTicksPerHour);
         engine::WallClock::Install(clock);
-        BonusHooks::Set_TextTimer = [this](engine::Transform&, glm::vec3) {
+        FieldHooks::Set_TextTimer = [this](engine::Transform&, glm::vec3) {
             ++screens.textsHandedOut;
             auto text = std::make_shared<CountdownText>();
             text->SetTimeText = [this](std::string s) { screens.lastText = std::move(s); };
             text->Return = [this] { ++screens.textsReturned; };
             return text;
         };
-        BonusHooks::Set_Gauge_Bar = [this](engine::Transform&, glm::vec3) {
+        FieldHooks::Set_Gauge_Bar = [this](engine::Transform&, glm::vec3) {
             ++screens.barsHandedOut;
             auto bar = std::make_shared<SpawnGauge>();
             bar->Set_FillGauge = [this](float f) { screens.barFills.push_back(f); };
             bar->Return = [this] { ++screens.barsReturned; };
             return bar;
         };
-        BonusHooks::Set_GetItemIcon_Coin = [this](int n) { screens.coinIcons += n; };
-        BonusHooks::Set_GetItemIcon_Gem = [this](int n) { screens.gemIcons += n; };
-        BonusHooks::Get_CoinToString = [](std::int64_t c) { return UI_Manager::Get_CoinToString(c); };
+        FieldHooks::Set_GetItemIcon_Coin = [this](int n) { screens.coinIcons += n; };
+        FieldHooks::Set_GetItemIcon_Gem = [this](int n) { screens.gemIcons += n; };
+        FieldHooks::Get_CoinToString = [](std::int64_t c) { return UI_Manager::Get_CoinToString(c); };
         BonusHooks::UIActivate_GetCoin = [this](std::string s) { screens.coinPopups.push_back(std::move(s)); };
         BonusHooks::UIActivate_GetGem = [this](std::string s) { screens.gemPopups.push_back(std::move(s)); };
         BonusHooks::UIActivate_BuffGateRate = [this](int r, int t) { screens.buffPopups.push_back({r, t}); };
@@ -76,6 +78,7 @@ protected:
     void TearDown() override {
         BonusHooks::Reset();
         scene::WireBonusHooks();
+        scene::WireIndicatorHooks();
         engine::WallClock::Install(nullptr);
         FieldScene::TearDown();
     }

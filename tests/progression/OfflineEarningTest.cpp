@@ -16,7 +16,9 @@
 #include "engine/log/Log.h"
 #include "field/BallTestKit.h"
 #include "progression/OfflineEarningManager.h"
+#include "field/FieldHooks.h"
 #include "progression/ProgressionScreens.h"
+#include "scene/IndicatorWiring.h"
 #include "scene/ProgressionScreensWiring.h"
 
 using engine::kTicksPerDay;
@@ -52,11 +54,12 @@ protected:
         ProgressionScreens::OfflineEarning_Initialize = [this](std::string coin, std::string hour, float fill) {
             popups.push_back({coin, hour, fill});
         };
-        ProgressionScreens::Set_GetItemIcon_Coin = [this](int count) { icons.push_back(count); };
+        FieldHooks::Set_GetItemIcon_Coin = [this](int count) { icons.push_back(count); };
     }
     void TearDown() override {
         engine::WallClock::Install(nullptr);
         scene::WireProgressionScreens();
+        scene::WireIndicatorHooks();
         FieldScene::TearDown();
     }
 

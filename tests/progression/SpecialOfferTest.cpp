@@ -14,8 +14,10 @@
 #include "engine/render/WorldText.h"
 #include "field/BallTestKit.h"
 #include "field/GateCont_SP.h"
+#include "field/FieldHooks.h"
 #include "progression/ProgressionScreens.h"
 #include "progression/SpecialOfferManager.h"
+#include "scene/IndicatorWiring.h"
 #include "scene/ProgressionScreensWiring.h"
 
 using State = SpecialOfferManager::OfferState;
@@ -50,7 +52,7 @@ protected:
         ProgressionScreens::SpecialOffer_Init = [this](SpecialOfferType t, std::int64_t v, float d, float g, std::int32_t l) {
             opened.push_back({t, v, d, g, l});
         };
-        ProgressionScreens::Set_Gauge_Bar = [this](engine::Transform& target, glm::vec3 offset) {
+        FieldHooks::Set_Gauge_Bar = [this](engine::Transform& target, glm::vec3 offset) {
             gauges.push_back({target.object().name(), offset, {}, false});
             const std::size_t i = gauges.size() - 1;
             auto hold = std::make_shared<SpawnGauge>();
@@ -61,6 +63,7 @@ protected:
     }
     void TearDown() override {
         scene::WireProgressionScreens();
+        scene::WireIndicatorHooks();
         FieldScene::TearDown();
     }
 
