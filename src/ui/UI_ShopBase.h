@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/scene/Component.h"
 
-// A small show-and-hide base for shop pages. Nothing derives from it or calls it yet.
+// A small show-and-hide base for shop pages. Nothing in the game derives from it or calls it.
 class UI_ShopBase : public engine::Component {
 public:
     virtual void Open();
