@@ -16,8 +16,8 @@ class Transform;
 }  // namespace engine
 
 // The calls of the play field into the indicator pool and the screen registry, which are built on top of
-// it; the progression managers above the field use the same ones. The indicator pool fills the coin text and
-// the circle gauge in when it comes up, the scene the rest; an empty hook does nothing.
+// it; the progression managers above the field use the same ones. The scene fills them in; an empty hook does
+// nothing.
 class FieldHooks {
 public:
     // A ball's floating coin text at a gate: take a coin text anchored at `_targetObj` from the indicator pool

@@ -1,45 +1,22 @@
 #include "ui/UI_PoolManager.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
-#include "field/FieldHooks.h"
 #include "ui/UI_CircleTimer.h"
 #include "ui/UI_GetResourceMove.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_TextCoinGet.h"
 #include "ui/UI_TextTimer.h"
-#include "engine/format/NumberFormat.h"
 
 UI_PoolManager::UI_PoolManager() {
     pool_moveItemCont_coin.reserve(15);
     pool_moveItemCont_gem.reserve(15);
-}
-
-void UI_PoolManager::OnCreate() {
-    // The play field reaches the pool through its hooks (it is built below the screens).
-    FieldHooks::Set_Gauge = [](engine::Transform& target, glm::vec3 offset) -> std::shared_ptr<SpawnGauge> {
-        UI_PoolManager* pool = UI_PoolManager::Inst();
-        return pool ? HoldOf(pool->Set_Gauge(target, offset)) : nullptr;
-    };
-    FieldHooks::Set_GetCoinText = [](engine::SceneObject& targetObj, std::int64_t coins, int ballIndex) {
-        UI_PoolManager* pool = UI_PoolManager::Inst();
-        if (!pool) return;
-        UI_TextCoinGet* text = pool->Set_TextCoinGet(targetObj.transform());
-        if (!text) return;
-        const auto [number, unit, power] = UI_Manager::Get_CoinToUnit(coins);
-        (void)power;
-        text->SetText(engine::FormatGeneral(number) + unit, pool->Get_TextColor(ballIndex));
-    };
-}
-
-void UI_PoolManager::OnDestroyed() {
-    if (Inst() != this) return;
-    FieldHooks::Set_Gauge = nullptr;
-    FieldHooks::Set_GetCoinText = nullptr;
 }
 
 void UI_PoolManager::OnFirstFrame() {
@@ -121,18 +98,34 @@ void UI_PoolManager::Set_GetItemIcon_Coin(int _count) { SendIcons(pool_moveItemC
 
 void UI_PoolManager::Set_GetItemIcon_Gem(int _count) { SendIcons(pool_moveItemCont_gem, pf_moveIcon_Gem, target_gem, _count); }
 
+namespace {
+
+// A call on a handed-out indicator that acts only while the indicator still follows the object it followed
+// when handed out.
+template <typename Indicator, typename Owner, typename... Args>
+std::function<void(Args...)> WhileHeld(Indicator* indicator, void (Owner::*call)(Args...)) {
+    engine::Ref<Indicator> held(indicator);
+    engine::Ref<engine::SceneObject> followed = indicator->target;
+    return [held, followed, call](Args... args) {
+        if (held && followed && held->target.get() == followed.get()) (held.get()->*call)(std::move(args)...);
+    };
+}
+
+}  // namespace
+
 std::shared_ptr<SpawnGauge> UI_PoolManager::HoldOf(UI_CircleTimer* gauge) {
     if (!gauge) return nullptr;
-    engine::Ref<UI_CircleTimer> held(gauge);
-    engine::Ref<engine::SceneObject> followed = gauge->target;
-    auto stillOurs = [held, followed] { return held && followed && held->target.get() == followed.get(); };
     auto hold = std::make_shared<SpawnGauge>();
-    hold->Set_FillGauge = [held, stillOurs](float rate) {
-        if (stillOurs()) held->Set_FillGauge(rate);
-    };
-    hold->Return = [held, stillOurs] {
-        if (stillOurs()) held->Return();
-    };
+    hold->Set_FillGauge = WhileHeld(gauge, &UI_CircleTimer::Set_FillGauge);
+    hold->Return = WhileHeld(gauge, &UI_Gauge::Return);
+    return hold;
+}
+
+std::shared_ptr<CountdownText> UI_PoolManager::HoldOf(UI_TextTimer* text) {
+    if (!text) return nullptr;
+    auto hold = std::make_shared<CountdownText>();
+    hold->SetTimeText = WhileHeld(text, &UI_TextTimer::SetTimeText);
+    hold->Return = WhileHeld(text, &UI_Gauge::Return);
     return hold;
 }
 

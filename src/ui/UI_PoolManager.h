@@ -8,6 +8,7 @@
 #include "engine/scene/Manager.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
+#include "field/CountdownText.h"
 #include "field/SpawnGauge.h"
 #include "ui/TextColorData.h"
 
@@ -55,14 +56,13 @@ public:
     void Set_GetItemIcon_Coin(int _count);
     void Set_GetItemIcon_Gem(int _count);
     glm::vec4 Get_TextColor(int _index) const;
-    // A holder's grip on a fill gauge: its fill and its return act only while the gauge still follows the
-    // object it followed when handed out (a gauge that gave itself back at the screen edge may serve
-    // another holder since). Empty for no gauge.
+    // A holder's grip on a fill gauge or a countdown text: its calls act only while the indicator still
+    // follows the object it followed when handed out (one that gave itself back at the screen edge may serve
+    // another holder since). Empty for no indicator.
     static std::shared_ptr<SpawnGauge> HoldOf(UI_CircleTimer* gauge);
+    static std::shared_ptr<CountdownText> HoldOf(UI_TextTimer* text);
 
-    void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroyed() override;
 
 private:
     template <typename T>

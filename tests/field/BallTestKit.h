@@ -27,6 +27,7 @@
 #include "field/BallGenerator.h"
 #include "field/BallGeneratorManager.h"
 #include "field/FieldHooks.h"
+#include "scene/IndicatorWiring.h"
 #include "field/IGetRate.h"
 #include "field/IslandManager.h"
 #include "masterdata/DataBase.h"
@@ -118,7 +119,10 @@ protected:
             return gauge;
         };
     }
-    void TearDown() override { FieldHooks::Reset(); }
+    void TearDown() override {
+        FieldHooks::Reset();
+        scene::WireIndicatorHooks();
+    }
 
     // Builds the managers (and whatever `extra` adds), then runs frames until the save has loaded and the
     // start-up has brought the generators up. A stored record, when given, is what the loader finds.
