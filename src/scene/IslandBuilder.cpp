@@ -48,6 +48,15 @@ void Bumper(SceneObject& lane, glm::vec3 at, float radius = 0.55f) {
     b.animDuration = T::kBumperAnimDuration;
 }
 
+// The pair of bumpers below the landing, staggered (the right one higher when `rightFirst`). They stand a
+// largest ball's width below the shaft's end wall, so a ball that rolls out under it is free before it meets
+// one, and far enough from the side walls that such a ball also passes between bumper and wall.
+void Bumpers(SceneObject& lane, bool rightFirst) {
+    const float first = 6.5f, second = 5.5f;
+    Bumper(lane, {-1.6f, 0.1f, rightFirst ? second : first});
+    Bumper(lane, {1.6f, 0.1f, rightFirst ? first : second});
+}
+
 // A flat chevron lying on the lane at `tip`, pointing along the lane-frame direction `dir` (x, z).
 void Chevron(SceneObject& parent, const std::string& name, glm::vec3 tip, glm::vec2 dir,
              const engine::MaterialPtr& mat) {
@@ -309,8 +318,9 @@ void IslandBuilder::BuildGimmick2(IslandParts& parts, const LaneLook& look) {
     stage.target_rotate = engine::Ref<SceneObject>(&cross);
 
     // Warp: a plate at the right before the cross sends balls past it on the left.
-    SceneObject& exit = Kit::Node(lane, "WarpExit", {-2.3f, 0.45f, -4.4f});
-    Kit::Visual(exit, "WarpExitRing", {0.0f, -0.4f, 0.0f}, Primitives::Shared(Primitives::Shape::Torus),
+    // Balls come out of the exit with their middle over the floor by more than the largest ball's radius.
+    SceneObject& exit = Kit::Node(lane, "WarpExit", {-2.3f, 0.65f, -4.4f});
+    Kit::Visual(exit, "WarpExitRing", {0.0f, -0.6f, 0.0f}, Primitives::Shared(Primitives::Shape::Torus),
                 Palette::WarpExit(), glm::vec3(1.2f));
     SceneObject& warp = Kit::Node(lane, "Warp", {2.3f, 0.0f, 2.7f});
     Kit::SizedTrigger(warp, {1.2f, 0.6f, 1.0f}, {0.0f, 0.3f, 0.0f}, "Untagged");
@@ -319,8 +329,7 @@ void IslandBuilder::BuildGimmick2(IslandParts& parts, const LaneLook& look) {
                 glm::vec3(1.3f));
     Kit::VisualBox(warp, "WarpPlate", {0.0f, 0.02f, 0.0f}, {1.1f, 0.03f, 0.9f}, Palette::Warp());
 
-    Bumper(lane, {-2.2f, 0.1f, 7.6f});
-    Bumper(lane, {2.2f, 0.1f, 6.8f});
+    Bumpers(lane, false);
     Pad(lane, {-SpikeX(2), 0.0f, -6.6f});
 }
 
@@ -379,14 +388,17 @@ void IslandBuilder::BuildGimmick4(IslandParts& parts, const LaneLook& look) {
     stage.mForceArea = engine::Ref<ForceArea>(&boost);
     parts.forceAreas.push_back(&boost);
 
+    // The rollers' inner ends sweep downhill with the booster's stream and their outer ends uphill, so a ball
+    // by a wall is sent round to the middle rather than pressed into the wall by the next ball; the passages
+    // beside and between their sweeps are wider than the largest ball.
     for (int side = -1; side <= 1; side += 2) {
-        SceneObject& roller = Kit::Node(lane, "Roller", {side * 1.7f, 0.0f, -2.6f});
-        Bar(roller, "RollerBar", glm::vec3(0.0f), 2.2f, 0.6f, look.accent);
+        SceneObject& roller = Kit::Node(lane, "Roller", {side * 1.45f, 0.0f, -2.6f});
+        Bar(roller, "RollerBar", glm::vec3(0.0f), 1.6f, 0.6f, look.accent);
         Kit::SolidCylinder(roller, "RollerHub", {0.0f, 0.45f, 0.0f}, 0.3f, 0.9f, look.trim);
         auto& spin = g.AddComponent<TweenAnimation>();
         spin.target = engine::Ref<SceneObject>(&roller);
         spin.type = TweenAnimation::Type::LocalRotate;
-        spin.endValue = {0.0f, side * 360.0f, 0.0f};
+        spin.endValue = {0.0f, -side * 360.0f, 0.0f};
         spin.isRelative = true;
         spin.duration = T::kIsland4RollerTurn;
         spin.ease = engine::Ease::Linear;
@@ -394,11 +406,12 @@ void IslandBuilder::BuildGimmick4(IslandParts& parts, const LaneLook& look) {
         spin.loopType = engine::LoopType::Restart;
         stage.activeAnims.push_back(engine::Ref<TweenAnimation>(&spin));
     }
-    SceneObject& shuttle = Kit::SolidBox(lane, "Shuttle", {-2.0f, 0.4f, -4.3f}, {1.2f, 0.8f, 0.8f}, look.accent2);
+    // The shuttle stops short of the walls by more than the largest ball.
+    SceneObject& shuttle = Kit::SolidBox(lane, "Shuttle", {-1.5f, 0.4f, -4.3f}, {1.2f, 0.8f, 0.8f}, look.accent2);
     auto& sweep = g.AddComponent<TweenAnimation>();
     sweep.target = engine::Ref<SceneObject>(&shuttle);
     sweep.type = TweenAnimation::Type::LocalMove;
-    sweep.endValue = {4.0f, 0.0f, 0.0f};
+    sweep.endValue = {3.0f, 0.0f, 0.0f};
     sweep.isRelative = true;
     sweep.duration = T::kIsland4ShuttleSweep;
     sweep.ease = engine::Ease::InOutSine;
@@ -459,8 +472,7 @@ void IslandBuilder::BuildGimmick5(IslandParts& parts, const LaneLook& look) {
     swing.loopType = engine::LoopType::Yoyo;
     stage.activeAnims.push_back(engine::Ref<TweenAnimation>(&swing));
 
-    Bumper(lane, {-2.2f, 0.1f, 6.9f});
-    Bumper(lane, {2.2f, 0.1f, 7.7f});
+    Bumpers(lane, true);
     Pad(lane, {-SpikeX(5), 0.0f, -6.6f});
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "scene/Tuning.h"
 
 namespace scene {
 
@@ -7,6 +8,10 @@ struct LevelLayout {
     // Balls.
     static constexpr float kBallRadius = 0.3f;
     static constexpr float kBallMass = 1.0f;
+    // The largest balls a player reaches: the last level of the "Ball size" base upgrade in the shipped table
+    // (1.5) with the size booster. Every passage of the field is wider than they are.
+    static constexpr float kLargestBallScale = 1.5f * Tuning::kBoostSizeRate;
+    static constexpr float kLargestBallDiameter = 2.0f * kBallRadius * kLargestBallScale;
 
     // Every deck (the collector under the generators and the five island lanes) is a straight lane that
     // falls towards -z. Its local frame: y = 0 is the floor's top, +z runs uphill.
@@ -20,12 +25,14 @@ struct LevelLayout {
 
     // Between two decks: the lower deck starts kDeckOverlap behind (uphill of) the upper deck's lip and
     // kDrop below it; a shaft of kShaftLength with an end wall catches what leaves the lip, and balls roll
-    // on under the end wall through a gap of kShaftGap.
+    // on under the end wall through a gap of kShaftGap. The gap clears the middle of a largest ball lying on
+    // another, so the wall's edge presses such a ball down into the stream instead of holding it up.
     static constexpr float kDeckOverlap = 0.4f;
     static constexpr float kDrop = 1.6f;
     static constexpr float kShaftLength = 3.0f;
     static constexpr float kShaftTop = 2.0f;  // shaft walls above the lip
-    static constexpr float kShaftGap = 1.5f;
+    static constexpr float kShaftGap = 1.9f;
+    static_assert(kShaftGap > 1.5f * kLargestBallDiameter);
 
     // Lane sections of an island, in local z (the lane runs from +12 at the top to -12 at its lip).
     static constexpr float kGuardFrom = 12.2f;  // the closed island's removal zone covers the landing

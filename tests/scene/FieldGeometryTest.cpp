@@ -22,6 +22,7 @@
 namespace {
 
 using engine::SceneObject;
+using scenetest::Where;
 
 // A plain ball that leaves play at the first removal zone it enters.
 class Probe : public engine::Component {
@@ -62,23 +63,6 @@ struct FieldRun {
         EXPECT_TRUE(rt.StepUntil([] { return !BallGeneratorManager::Inst()->list_ballGenerators.empty(); }, 500, 0.02f));
     }
 };
-
-// A position as lane coordinates of the island or collector it lies on.
-std::string Where(engine::Scene& s, glm::vec3 p) {
-    std::string best = "world (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
-    float bestY = 1e9f;
-    for (SceneObject* root : s.roots())
-        for (const char* name : {"Collector", "Island1", "Island2", "Island3", "Island4", "Island5"})
-            if (SceneObject* deck = root->FindChild(name)) {
-                const glm::vec3 l = deck->FindChild("Lane")->transform().InverseTransformPoint(p);
-                if (l.z < 14.0f && l.z > -16.0f && std::abs(l.y) < bestY) {
-                    bestY = std::abs(l.y);
-                    best = std::string(name) + " lane (" + std::to_string(l.x) + ", " + std::to_string(l.y) + ", " +
-                           std::to_string(l.z) + ")";
-                }
-            }
-    return best;
-}
 
 struct DropResult {
     std::vector<Probe*> probes;

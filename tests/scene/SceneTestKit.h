@@ -2,6 +2,7 @@
 // Runs of the real main scene on a save store in a temporary folder, with a record written before start-up.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -152,6 +153,23 @@ inline void Play(engine::Runtime& rt, BallLedger& ledger, float seconds) {
         rt.Step(1.0f / 45.0f);
         ledger.Observe();
     }
+}
+
+// A position as lane coordinates (x across, y over the floor, z along) of the island or collector it lies on.
+inline std::string Where(engine::Scene& s, glm::vec3 p) {
+    std::string best = "world (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
+    float bestY = 1e9f;
+    for (engine::SceneObject* root : s.roots())
+        for (const char* name : {"Collector", "Island1", "Island2", "Island3", "Island4", "Island5"})
+            if (engine::SceneObject* deck = root->FindChild(name)) {
+                const glm::vec3 l = deck->FindChild("Lane")->transform().InverseTransformPoint(p);
+                if (l.z < 14.0f && l.z > -16.0f && std::abs(l.y) < bestY) {
+                    bestY = std::abs(l.y);
+                    best = std::string(name) + " lane (" + std::to_string(l.x) + ", " + std::to_string(l.y) + ", " +
+                           std::to_string(l.z) + ")";
+                }
+            }
+    return best;
 }
 
 inline std::int64_t Coins() { return GameWatcher::Inst() ? GameWatcher::Inst()->coin() : 0; }
