@@ -52,7 +52,7 @@ void Bumper(SceneObject& lane, glm::vec3 at, float radius = 0.55f) {
 // largest ball's width below the shaft's end wall, so a ball that rolls out under it is free before it meets
 // one, and far enough from the side walls that such a ball also passes between bumper and wall.
 void Bumpers(SceneObject& lane, bool rightFirst) {
-    const float first = 6.5f, second = 5.5f;
+    const float first = 6.8f, second = 6.0f;
     Bumper(lane, {-1.6f, 0.1f, rightFirst ? second : first});
     Bumper(lane, {1.6f, 0.1f, rightFirst ? first : second});
 }
