@@ -16,9 +16,13 @@
 #include "ui/BuildSpecialOffer.h"
 #include "ui/UI_Manager.h"
 
+void SetUpScreensCanvas(engine::UiCanvas& canvas) { canvas.scaleMode = engine::UiCanvas::ScaleMode::Expand; }
+
 UI_Manager& BuildScreens(engine::Scene& scene, std::vector<TextColorData> coinTextColors) {
     UI_Manager& screens = scene.CreateObject("UI_Manager").AddComponent<UI_Manager>();
-    engine::SceneObject& canvas = engine::UiFactory::Canvas(scene, "Canvas").object();
+    engine::UiCanvas& canvasRect = engine::UiFactory::Canvas(scene, "Canvas");
+    SetUpScreensCanvas(canvasRect);
+    engine::SceneObject& canvas = canvasRect.object();
     // Later siblings draw over earlier ones.
     engine::SceneObject& indicators = engine::UiFactory::Node(canvas, "IndicatorLayer").object();
     engine::SceneObject& hud = engine::UiFactory::Node(canvas, "Hud").object();

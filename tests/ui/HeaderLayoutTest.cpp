@@ -10,6 +10,7 @@
 #include "engine/uikit/UiText.h"
 #include "ui/BuildFooter.h"
 #include "ui/BuildHeader.h"
+#include "ui/BuildScreens.h"
 #include "ui/HButton.h"
 #include "ui/UI_Futter.h"
 #include "ui/UI_Header.h"
@@ -37,11 +38,12 @@ bool Overlap(const Box& a, const Box& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-// The header and the footer on one portrait canvas, laid out at a phone's screen size.
+// The header and the footer on the screens' canvas, laid out at a phone's screen size.
 class HeaderLayoutTest : public UiSceneFixture, public ::testing::WithParamInterface<glm::ivec2> {
 protected:
     HeaderLayoutTest() {
         Build([&](engine::SceneObject& root) {
+            SetUpScreensCanvas(*canvas);
             registry = &root.AddComponent<UI_Manager>();
             BuildHeader(root, registry);
             BuildFooter(root, registry);
@@ -92,7 +94,9 @@ TEST_P(HeaderLayoutTest, TextsAreReadableAndTheCountersHoldTheLongestAmounts) {
         const float shrink = std::min({1.0f, want.x > 0.0f ? room.x / want.x : 1.0f, want.y > 0.0f ? room.y / want.y : 1.0f});
         const float linePixels = t->fontSize * scale * (t->shrinkToFit ? shrink : 1.0f);
         EXPECT_GE(linePixels, 15.0f);
-        if (!t->shrinkToFit) EXPECT_LE(want.x, room.x);
+        if (!t->shrinkToFit) {
+            EXPECT_LE(want.x, room.x);
+        }
     }
     // The counter's amount stays clear of the header's buttons on the right.
     const Box coin = ScreenBox(*header.tmp_coin->rectTransform());
