@@ -42,7 +42,9 @@
 #include "ui/UI_BaseUpgradeManager.h"
 #include "ui/UI_OfflineEarning.h"
 #include "field/MiniIsland_BonusManager.h"
+#include "ui/UI_EnhanceIslandOpen.h"
 #include "ui/UI_EnhanceMenu_Island.h"
+#include "ui/UI_EnhanceToggleCont.h"
 #include "ui/UI_Header.h"
 #include "ui/UI_ShopManager_BallDesign.h"
 #include "ui/UI_ShopTabManager.h"
@@ -83,6 +85,15 @@ bool OpenEnhanceMenu(EnhanceMenuType mode) {
     menu->OpenAndSetType(mode);
     menu->seq_open.Kill(true);
     return true;
+}
+
+// The enhancement menu on generator 2, locked in a new game: its locked panel.
+bool OpenLockedPanel() {
+    if (!OpenEnhanceMenu(EnhanceMenuType::Generator)) return false;
+    UI_EnhanceMenu_Island* menu = UI_Manager::Inst()->mUI_EnhanceMenu_Island.get();
+    if (menu->toggles.size() < 2 || !menu->toggles[1] || !menu->toggles[1]->toggle) return false;
+    menu->toggles[1]->toggle->SetIsOn(true);
+    return menu->content_islandOpen && menu->content_islandOpen->object().activeInHierarchy();
 }
 
 // The header's base-upgrade, shop or settings button, the opening animations run to their end.
@@ -205,6 +216,7 @@ const std::map<std::string, ScreenOpening>& Screens() {
         std::map<std::string, ScreenOpening> s = {
             {"enhance-generator", {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Generator); }, 0.0}},
             {"enhance-island", {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Island); }, 0.0}},
+            {"enhance-locked", {[](engine::Scene&) { return OpenLockedPanel(); }, 0.0}},
             {"base-upgrade", {[](engine::Scene&) { return OpenFromHeader(&UI_Header::ClickCallBack_BaseUPgradeActivate); }, 0.0}},
             {"shop", {[](engine::Scene&) { return OpenFromHeader(&UI_Header::ClickCallBack_ShopMenuActivate); }, 0.0}},
             {"offline", {[](engine::Scene&) { return OfflinePopupShown(); }, 0.0, {}, AbsentRecord}},
