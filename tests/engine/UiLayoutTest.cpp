@@ -21,20 +21,28 @@ void ExpectNear(glm::vec3 a, glm::vec2 b) {
 class UiLayoutTest : public UiFixture {};
 
 TEST_F(UiLayoutTest, CanvasScalesTheReferenceResolutionToTheScreen) {
+    using Mode = UiCanvas::ScaleMode;
     struct Case {
+        Mode mode;
         int w, h;
         float scale;
         glm::vec2 size;  // the canvas in reference units
     };
     const Case cases[] = {
-        {1080, 1920, 1.0f, {1080.0f, 1920.0f}},
-        {540, 960, 0.5f, {1080.0f, 1920.0f}},
-        {1920, 1080, 1.0f, {1920.0f, 1080.0f}},   // the two ratios cancel out
-        {1080, 2400, 1.1180340f, {965.9813f, 2146.6252f}},  // a taller phone: both ratios count
+        {Mode::Match, 1080, 1920, 1.0f, {1080.0f, 1920.0f}},
+        {Mode::Match, 540, 960, 0.5f, {1080.0f, 1920.0f}},
+        {Mode::Match, 1920, 1080, 1.0f, {1920.0f, 1080.0f}},   // the two ratios cancel out
+        {Mode::Match, 1080, 2400, 1.1180340f, {965.9813f, 2146.6252f}},  // a taller phone: both ratios count
+        // Expanding, the whole reference rectangle stays on screen; another shape adds room along one side.
+        {Mode::Expand, 360, 640, 1.0f / 3.0f, {1080.0f, 1920.0f}},
+        {Mode::Expand, 1080, 2400, 1.0f, {1080.0f, 2400.0f}},
+        {Mode::Expand, 1280, 720, 0.375f, {3413.333f, 1920.0f}},
+        {Mode::Expand, 2048, 1536, 0.8f, {2560.0f, 1920.0f}},
     };
     UiCanvas& canvas = Build([](SceneObject&) {});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w * 10000 + c.h);
+        canvas.scaleMode = c.mode;
         Screen::SetSize(c.w, c.h);
         canvas.SyncTree();
         EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f);
@@ -44,33 +52,6 @@ TEST_F(UiLayoutTest, CanvasScalesTheReferenceResolutionToTheScreen) {
         const auto corners = canvas.WorldCorners();
         ExpectNear(corners[0], glm::vec2(0.0f));
         ExpectNear(corners[2], Screen::size());
-    }
-}
-
-TEST_F(UiLayoutTest, AnExpandingCanvasKeepsTheWholeReferenceOnScreen) {
-    struct Case {
-        int w, h;
-        float scale;
-        glm::vec2 size;
-    };
-    const Case cases[] = {
-        {1080, 1920, 1.0f, {1080.0f, 1920.0f}},
-        {360, 640, 1.0f / 3.0f, {1080.0f, 1920.0f}},
-        {1080, 2400, 1.0f, {1080.0f, 2400.0f}},      // a taller phone: room added above and below
-        {1280, 720, 0.375f, {3413.333f, 1920.0f}},   // a wide window: room added at the sides
-        {2048, 1536, 0.8f, {2560.0f, 1920.0f}},
-    };
-    UiCanvas& canvas = Build([](SceneObject&) {});
-    canvas.scaleMode = UiCanvas::ScaleMode::Expand;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.w * 10000 + c.h);
-        Screen::SetSize(c.w, c.h);
-        canvas.SyncTree();
-        EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f);
-        EXPECT_NEAR(canvas.size().x, c.size.x, 0.01f);
-        EXPECT_NEAR(canvas.size().y, c.size.y, 0.01f);
-        EXPECT_GE(canvas.size().x, canvas.referenceResolution.x - 0.01f);
-        EXPECT_GE(canvas.size().y, canvas.referenceResolution.y - 0.01f);
     }
 }
 

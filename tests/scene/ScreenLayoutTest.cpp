@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SceneTestKit.h"
+#include "ui/ScreenBox.h"
 #include "engine/render/Screen.h"
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiEventSystem.h"
@@ -37,26 +38,6 @@ namespace {
 using engine::SceneObject;
 using scenetest::TempStore;
 
-struct Box {
-    glm::vec2 min{0.0f}, max{0.0f};
-    glm::vec2 size() const { return max - min; }
-    glm::vec2 At(glm::vec2 share) const { return min + (max - min) * share; }
-};
-
-Box ScreenBox(const SceneObject& o) {
-    const auto c = o.GetComponent<engine::UiRect>()->WorldCorners();
-    Box b{glm::vec2(c[0]), glm::vec2(c[0])};
-    for (const auto& p : c) {
-        b.min = glm::min(b.min, glm::vec2(p));
-        b.max = glm::max(b.max, glm::vec2(p));
-    }
-    return b;
-}
-
-bool Overlap(const Box& a, const Box& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 bool Within(const SceneObject& o, const SceneObject& root) {
     for (const SceneObject* p = &o; p; p = p->parent())
         if (p == &root) return true;
@@ -74,7 +55,7 @@ enum class Reach { Whole, None, Part };
 
 // Taps at the centre and near the corners.
 Reach ReachOf(const SceneObject& control) {
-    const Box box = ScreenBox(control);
+    const ScreenBox box(control);
     int hits = 0, tries = 0;
     for (glm::vec2 share : {glm::vec2(0.5f), glm::vec2(0.2f), glm::vec2(0.8f), glm::vec2(0.2f, 0.8f), glm::vec2(0.8f, 0.2f)}) {
         ++tries;
@@ -229,7 +210,7 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsAndItsButtonsAreWholeOnScreenTappableAnd
         // The panel lies inside the window; a modal one in the room between the header and the footer,
         // the enhancement menu below the header.
         if (SceneObject* panel = s.panel(*ui)) {
-            const Box box = ScreenBox(*panel);
+            const ScreenBox box(*panel);
             const float top = window.y - uiplace::kHeaderBand * scale;
             const float bottom = s.modal ? uiplace::kFooterBand * scale : 0.0f;
             EXPECT_GE(box.min.x, -kSlack);
@@ -240,7 +221,7 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsAndItsButtonsAreWholeOnScreenTappableAnd
         // The opening cover's texts are whole on screen.
         if (s.name == "opening-cover")
             for (engine::UiText* t : root->GetComponentsInChildren<engine::UiText>()) {
-                const Box box = ScreenBox(t->object());
+                const ScreenBox box(t->object());
                 EXPECT_TRUE(box.min.x >= -kSlack && box.max.x <= window.x + kSlack && box.min.y >= -kSlack &&
                             box.max.y <= window.y + kSlack)
                     << t->text();
@@ -265,7 +246,7 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsAndItsButtonsAreWholeOnScreenTappableAnd
             }
             if (reach == Reach::None) continue;
             reachable.push_back(c);
-            const Box box = ScreenBox(*c);
+            const ScreenBox box(*c);
             EXPECT_GE(box.min.x, -kSlack);
             EXPECT_GE(box.min.y, -kSlack);
             EXPECT_LE(box.max.x, window.x + kSlack);
@@ -278,7 +259,7 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsAndItsButtonsAreWholeOnScreenTappableAnd
         }
         for (std::size_t i = 0; i < reachable.size(); ++i)
             for (std::size_t j = i + 1; j < reachable.size(); ++j)
-                EXPECT_FALSE(Overlap(ScreenBox(*reachable[i]), ScreenBox(*reachable[j])))
+                EXPECT_FALSE(ScreenBox(*reachable[i]).Overlaps(ScreenBox(*reachable[j])))
                     << PathOf(*reachable[i]) << " and " << PathOf(*reachable[j]);
         s.close(*ui);
     }
