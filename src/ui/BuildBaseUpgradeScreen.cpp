@@ -98,11 +98,7 @@ UI_BaseUpgradeUnit& BuildRow(SceneObject& rows, int slot, int stars) {
     UiText& price = Label(face, "Price", vec2(82.0f, 30.0f), vec2(116.0f, 72.0f), "", 52.0f,
                           UI_BaseUpgradeUnit::kColorReady, UiText::HAlign::Center);
     row.tmp_requiredGem = &price;
-    PriceFace& look = buy.object().AddComponent<PriceFace>();
-    look.face = face.GetComponent<UiImage>();
-    look.price = &price;
-    look.shortColor = UI_BaseUpgradeUnit::kColorShort;
-    look.ready = PriceFace::kGemReady;
+    PriceFace::Attach(buy.object(), *face.GetComponent<UiImage>(), price, UI_BaseUpgradeUnit::kColorShort, PriceFace::kGemReady);
     row.obj_purchaseButton = &buy.object();
     engine::Ref<UI_BaseUpgradeUnit> self(&row);
     buy.onClick.AddSceneListener([self] {

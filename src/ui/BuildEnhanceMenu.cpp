@@ -64,14 +64,6 @@ constexpr std::array<RowLook, 4> kIslandRows{{{EnhanceContentsType::Obejct, UiIc
                                               {EnhanceContentsType::GateCount, UiIcon::Plus},
                                               {EnhanceContentsType::Spike, UiIcon::Minus}}};
 
-// The button's face turns grey while the price is red.
-void FollowPrice(HButton& button, UiImage& face, UiText& price) {
-    PriceFace& look = button.object().AddComponent<PriceFace>();
-    look.face = &face;
-    look.price = &price;
-    look.shortColor = UI_EnhanceContents_Island::kColorShort;
-}
-
 // The arrow shows while the next value it leads to is there (a row at its maximum has none).
 void LeadsTo(UiText& arrow, UiText& next) {
     ShownWithText& shown = arrow.object().AddComponent<ShownWithText>();
@@ -107,9 +99,10 @@ UI_EnhanceContents_Island& BuildRow(SceneObject& body, const RowLook& look, int 
     LeadsTo(paramArrow, *row.tmp_param_next);
 
     // The buy button and its shadow in one node, hidden together at the maximum; the cost lies over the
-    // button on a plate of its own, so the "---" of a row at its maximum stays in sight.
+    // button on a plate of its own, so the "---" of a row at its maximum stays in sight. The face turns
+    // grey while the cost is red.
     const vec2 buyAt(766.0f, 18.0f);
-    HButton& buy = ButtonBlock(o, "Buy", buyAt, vec2(226.0f, 114.0f), kButton);
+    HButton& buy = ButtonBlock(o, "Buy", buyAt, vec2(226.0f, 114.0f), PriceFace::kCoinReady.face);
     row.button_purchase = &buy;
     SceneObject& face = *buy.object().FindChild("Face");
     Picture(face, "UpIcon", vec2(10.0f, 27.0f), 60.0f, UiIcons::Get(UiIcon::Upgrade));
@@ -118,7 +111,7 @@ UI_EnhanceContents_Island& BuildRow(SceneObject& body, const RowLook& look, int 
                          UI_EnhanceContents_Island::kColorReady, UiText::HAlign::Center);
     cost.raycastTarget = false;
     row.tmp_requiredCoin = &cost;
-    FollowPrice(buy, *face.GetComponent<UiImage>(), cost);
+    PriceFace::Attach(buy.object(), *face.GetComponent<UiImage>(), cost, UI_EnhanceContents_Island::kColorShort);
     engine::Ref<UI_EnhanceContents_Island> self(&row);
     buy.onClick.AddSceneListener([self] {
         if (self) self->OnClick_Purchase();
@@ -142,14 +135,14 @@ UI_EnhanceIslandOpen& BuildLockedPanel(SceneObject& body) {
     Picture(o, "Lock", vec2(540.0f, 170.0f), 100.0f, UiIcons::Get(UiIcon::Lock));
     panel.tmp_title = &Label(o, "Title", vec2(40.0f, 290.0f), vec2(930.0f, 80.0f), "", 60.0f, kInk, UiText::HAlign::Center);
 
-    HButton& open = Button(o, "Open", vec2(255.0f, 410.0f), vec2(500.0f, 170.0f), kButton);
+    HButton& open = Button(o, "Open", vec2(255.0f, 410.0f), vec2(500.0f, 170.0f), PriceFace::kCoinReady.face);
     panel.button_open = &open;
     SceneObject& b = open.object();
     Picture(b, "Coin", vec2(40.0f, 40.0f), 90.0f, UiIcons::Get(UiIcon::Coin));
     PricePlate(b, vec2(140.0f, 30.0f), vec2(330.0f, 110.0f), false);
     panel.tmp_requiredCoin = &Label(b, "Cost", vec2(156.0f, 36.0f), vec2(298.0f, 98.0f), "", 72.0f,
                                     UI_EnhanceContents_Island::kColorReady, UiText::HAlign::Center);
-    FollowPrice(open, *b.GetComponent<UiImage>(), *panel.tmp_requiredCoin);
+    PriceFace::Attach(b, *b.GetComponent<UiImage>(), *panel.tmp_requiredCoin, UI_EnhanceContents_Island::kColorShort);
     engine::Ref<UI_EnhanceIslandOpen> self(&panel);
     open.onClick.AddSceneListener([self] {
         if (self) self->OnClick_Purchase();

@@ -84,10 +84,7 @@ UI_ContentsUnit& BuildCard(SceneObject& grid, int slot) {
     UiText& price = Label(getFace, "Price", vec2(72.0f, 24.0f), vec2(116.0f, 64.0f), "", 46.0f, UI_ContentsUnit::kColorReady,
                           UiText::HAlign::Center);
     row.tmp_requiredNum = &price;
-    PriceFace& look = get.object().AddComponent<PriceFace>();
-    look.face = getFace.GetComponent<UiImage>();
-    look.price = &price;
-    look.shortColor = UI_ContentsUnit::kColorShort;
+    PriceFace::Attach(get.object(), *getFace.GetComponent<UiImage>(), price, UI_ContentsUnit::kColorShort);
     row.button_get = &get;
 
     HButton& set = ButtonBlock(o, "Set", buttonAt, buttonSize, kPaleButton);

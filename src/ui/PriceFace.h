@@ -3,6 +3,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiText.h"
 
@@ -26,6 +27,10 @@ public:
     glm::vec4 shortColor{1.0f, 0.0f, 0.0f, 1.0f};
     Look ready = kCoinReady;
     Look outOfReach = kShort;
+
+    // Puts a price face on the button's object.
+    static PriceFace& Attach(engine::SceneObject& button, engine::UiImage& face, engine::UiText& price,
+                             glm::vec4 shortColor, const Look& ready = kCoinReady);
 
     // The look the price calls for now.
     const Look& Current() const;

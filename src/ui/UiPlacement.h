@@ -20,8 +20,8 @@ class UiImage;
 // Placement and small pieces the screen builders share (reference units, y up).
 namespace uiplace {
 
-// The bands the header and the footer keep along the top and the bottom of the game's canvas; the play
-// field, the popups and the zoom slider have the room between them.
+// The bands the header and the footer keep along the top and the bottom of the game's canvas; the popups
+// have the room between them.
 inline constexpr float kHeaderBand = 320.0f;
 inline constexpr float kFooterBand = 210.0f;
 // The width of the canvas on a portrait screen; the canvas is never narrower.
