@@ -28,8 +28,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/store/DeviceStore.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "core/DateStamp.h"
 #include "core/GameWatcher.h"
+#include "core/IslandData.h"
 #include "core/SaveDataJson.h"
 #include "debug/DebugCanvas.h"
 #include "engine/clock/WallClock.h"
@@ -171,6 +173,41 @@ bool ChargeFirstMiniIsland() {
 
 // Game time a camera move needs to settle (the rig's damping closes two thirds in 0.12 s).
 constexpr double kCameraSettleSeconds = 1.5;
+// How long the camera stays away from island 3 in the screen `buff-bar`.
+constexpr float kCameraAwaySeconds = 2.0f;
+
+// The given save record, or a new game's, with islands 1 to 3 open at level 1.
+std::string IslandsToThreeOpen(const std::optional<std::string>& record) {
+    SaveData data;
+    if (record)
+        if (auto parsed = SaveDataJson::FromText(*record)) data = std::move(*parsed);
+    for (std::int32_t n = 1; n <= 3; ++n) {
+        auto it = std::find_if(data.levelData_island.begin(), data.levelData_island.end(),
+                               [n](const IslandData& d) { return d.islandIndex == n; });
+        if (it == data.levelData_island.end()) it = data.levelData_island.insert(data.levelData_island.end(), IslandData{n});
+        if (!it->isOpen) *it = IslandData{n, true, 1, 1, 1, 1};
+    }
+    return SaveDataJson::ToText(data);
+}
+
+// Island 3's gate-rate buff granted with its bar, the camera on island 5 for a while and then back on island 3.
+bool BuffBarAfterTheCameraWasAway() {
+    IslandManager* islands = IslandManager::Inst();
+    MiniIslandBase* mini = islands ? islands->Get_MiniIslandBase(3) : nullptr;
+    MiniIsland_BonusManager* bonus = MiniIsland_BonusManager::Inst();
+    CameraManager* camera = CameraManager::Inst();
+    if (!mini || !bonus || !camera || mini->currentState != MiniIslandBase::state::Ready) return false;
+    mini->ClickCallback();
+    bonus->NormalBonusGet();
+    if (UI_Manager* ui = UI_Manager::Inst())
+        if (UI_PopUp_Bonus* popup = ui->mUI_PopUp_Bonus.get()) popup->Close();
+    camera->CameraTargetToIsland(islands->Get_islandPosition(5));
+    engine::Tweens::DelayedCall(kCameraAwaySeconds, [] {
+        if (CameraManager* c = CameraManager::Inst())
+            if (IslandManager* i = IslandManager::Inst()) c->CameraTargetToIsland(i->Get_islandPosition(3));
+    });
+    return mini->currentState == MiniIslandBase::state::BuffActivate;
+}
 
 // The debug menu opened by its toggle.
 bool OpenDebugMenu(engine::Scene& scene) {
@@ -203,8 +240,7 @@ struct ScreenOpening {
 const std::map<std::string, ScreenOpening>& Screens() {
     static const std::map<std::string, ScreenOpening> screens = [] {
         std::map<std::string, ScreenOpening> s = {
-            {"enhance-generator", {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Generator); }, 0.0}},
-            {"enhance-island", {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Island); }, 0.0}},
+
             {"base-upgrade", {[](engine::Scene&) { return OpenFromHeader(&UI_Header::ClickCallBack_BaseUPgradeActivate); }, 0.0}},
             {"shop", {[](engine::Scene&) { return OpenFromHeader(&UI_Header::ClickCallBack_ShopMenuActivate); }, 0.0}},
             {"offline", {[](engine::Scene&) { return OfflinePopupShown(); }, 0.0, {}, AbsentRecord}},
@@ -218,6 +254,12 @@ const std::map<std::string, ScreenOpening>& Screens() {
         s["bonus-coin"] = {[](engine::Scene&) { return OpenBonus(MiniIslandBonusType::Coin, 1); }, 0.0};
         s["bonus-gem"] = {[](engine::Scene&) { return OpenBonus(MiniIslandBonusType::Gem, 2); }, 0.0};
         s["bonus-buff"] = {[](engine::Scene&) { return OpenBonus(MiniIslandBonusType::Buff_GateRate, 3); }, 0.0};
+        // The menu's opening puts the camera on index 1; it has arrived by the last frame.
+        s["enhance-generator"] = {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Generator); },
+                                  kCameraSettleSeconds};
+        s["enhance-island"] = {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Island); }, kCameraSettleSeconds};
+        s["buff-bar"] = {[](engine::Scene&) { return BuffBarAfterTheCameraWasAway(); },
+                         kCameraAwaySeconds + kCameraSettleSeconds, {}, IslandsToThreeOpen};
         s["mini-islands"] = {[](engine::Scene&) { return ChargeFirstMiniIsland(); }, kCameraSettleSeconds + 2.0};
         for (int n = 1; n <= 5; ++n)
             s["island-" + std::to_string(n)] = {[n](engine::Scene&) { return PointCameraAtIsland(n); }, kCameraSettleSeconds, {}};

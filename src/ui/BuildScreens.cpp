@@ -24,8 +24,8 @@ UI_Manager& BuildScreens(engine::Scene& scene, std::vector<TextColorData> coinTe
     engine::SceneObject& hud = engine::UiFactory::Node(canvas, "Hud").object();
     for (engine::SceneObject* layer : {&indicators, &hud}) layer->GetComponent<engine::UiRect>()->Stretch();
     UI_Header& header = BuildHeader(hud, &screens);
-    BuildIndicators(indicators, &header, std::move(coinTextColors));
-    BuildFooter(hud, &screens);
+    UI_Futter& footer = BuildFooter(hud, &screens);
+    BuildIndicators(indicators, &header, &footer, std::move(coinTextColors));
     BuildEnhanceMenu(hud, &screens);  // over the footer
     BuildBaseUpgradeScreen(hud, &screens);
     BuildShopScreen(hud, &screens);
