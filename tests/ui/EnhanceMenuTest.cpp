@@ -31,7 +31,9 @@ TEST_F(EnhanceMenuTest, TabsShowExactlyTheActiveOpeningRowsWithTheirIcons) {
             const bool shown = i <= 3;
             EXPECT_EQ(Tab(i)->object().activeSelf(), shown);
             EXPECT_EQ(Tab(i)->islandIndex(), i);
-            if (shown) EXPECT_EQ(Tab(i)->image_icon->sprite, engine::UiIcons::Get(c.icon));
+            if (shown) {
+                EXPECT_EQ(Tab(i)->image_icon->sprite, engine::UiIcons::Get(c.icon));
+            }
         }
         menu->Close();
     }
