@@ -1,4 +1,4 @@
-#include "ui/ClockText.h"
+#include "pacing/ClockText.h"
 
 #include <cstdio>
 
