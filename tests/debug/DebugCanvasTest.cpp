@@ -292,7 +292,9 @@ class DebugDelete : public SaveTestScene {};
 
 TEST_F(DebugDelete, ADeleteTheStoreRefusesReloadsNothingAndPlayGoesOnAtItsSpeed) {
     DebugCanvas* menu = nullptr;
-    store->Seed("key_playerSaveData", SaveDataJson::ToText(SaveData{.coin = 77}));
+    SaveData record;
+    record.coin = 77;
+    store->Seed("key_playerSaveData", SaveDataJson::ToText(record));
     StartIdle([&](engine::Scene& scene) { menu = &BuildDebugCanvas(scene); });
     store->failDelete = true;
     engine::Time::SetTimeScale(1.5f);

@@ -92,7 +92,9 @@ TEST_P(HeaderLayoutTest, TextsAreReadableAndTheCountersHoldTheLongestAmounts) {
         const float shrink = std::min({1.0f, want.x > 0.0f ? room.x / want.x : 1.0f, want.y > 0.0f ? room.y / want.y : 1.0f});
         const float linePixels = t->fontSize * scale * (t->shrinkToFit ? shrink : 1.0f);
         EXPECT_GE(linePixels, 15.0f);
-        if (!t->shrinkToFit) EXPECT_LE(want.x, room.x);
+        if (!t->shrinkToFit) {
+            EXPECT_LE(want.x, room.x);
+        }
     }
     // The counter's amount stays clear of the header's buttons on the right.
     const Box coin = ScreenBox(*header.tmp_coin->rectTransform());
