@@ -68,7 +68,8 @@ public:
     engine::Task<> DataLoad_ParameterGateCount(std::shared_ptr<SO_WorldParameter> into);
     engine::Task<> DataLoad_ParameterSpike(std::shared_ptr<SO_WorldParameter> into);
     engine::Task<> DataLoad_BaseUpgradeData(std::shared_ptr<SO_BaseUpgrade> into);
-    // The text of one sheet, fetched off the frame thread; logs the body as one info line.
+    // The text of one sheet, fetched off the frame thread; logs the body, its control characters escaped, as
+    // one info line.
     engine::Task<std::string> DataLoad(std::string _sheetName);
 
     // Routines of the reload belong to this component: they stop at their next wait once it is destroyed.

@@ -9,6 +9,7 @@
 
 #include "engine/clock/WallClock.h"
 #include "engine/format/NumberFormat.h"
+#include "engine/log/EscapeControlCharacters.h"
 #include "engine/log/Log.h"
 #include "engine/math/Saturate.h"
 #include "engine/random/Random.h"
@@ -115,6 +116,24 @@ TEST(WallClock, SystemTimeReadsRightFromYearOneToYear9999) {
     const std::int64_t now = SystemClock().UtcNowTicks();
     const std::int64_t posixNow = TicksFromUnixTime(static_cast<std::int64_t>(std::time(nullptr)), 0);
     EXPECT_LT(std::llabs(now - posixNow), 5 * kTicksPerSecond);
+}
+
+TEST(EscapeControlCharacters, WritesControlsAsEscapesAndKeepsTheRest) {
+    struct Case {
+        std::string text;
+        const char* escaped;
+    };
+    const Case cases[] = {
+        {"index,level\r\n1,0\n", "index,level\\r\\n1,0\\n"},
+        {"a\tb", "a\\tb"},
+        {"\x1b[2J\x07", "\\x1B[2J\\x07"},
+        {std::string("nul\0end", 7), "nul\\x00end"},
+        {"del\x7f", "del\\x7F"},
+        {"C:\\path \\n", "C:\\\\path \\\\n"},
+        {"\"quoted\", caf\xc3\xa9 \xe2\x82\xac", "\"quoted\", caf\xc3\xa9 \xe2\x82\xac"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EscapeControlCharacters(c.text), c.escaped) << c.escaped;
 }
 
 TEST(NumberFormat, GeneralAndFixedFollowTheCulture) {
