@@ -1,5 +1,6 @@
 // Opens the game window and runs the main scene's frame loop until the window is closed.
 //   ballisles [--debug] [--promo]   adds the debug menu, or the finger overlay for recordings
+//   ballisles --help (or -h)        prints the usage
 //   ballisles --play SECONDS        plays that much game time in fixed frames as fast as it can (drawing
 //                                   one a second), then prints "coins N" (the balance) and quits
 #include "core/GameWatcher.h"
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
     if (!scene::MainSceneOptions::FromArguments(argc, argv, options, error)) {
         std::fprintf(stderr, "ballisles: %s\n%s\n", error.c_str(), scene::MainSceneOptions::kUsage);
         return 2;
+    }
+    if (options.help) {
+        std::printf("%s\n", scene::MainSceneOptions::kUsage);
+        return 0;
     }
     auto window = engine::Window::Open(engine::Window::Options{}, &error);
     if (!window) {
