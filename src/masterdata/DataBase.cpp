@@ -127,6 +127,7 @@ void DataBase::LoadFolder(const std::filesystem::path& folder) {
     *mSO_SoundData = std::move(sounds);
     *mSO_MaterialData = std::move(materials);
     *mSO_Texture = SO_Texture{};
+    tablesLoaded_ = true;
 }
 
 void DataBase::SetSheetService(std::string serviceAddress, std::string sheetID) {

@@ -49,6 +49,8 @@ public:
     // the art and sound by index. Throws CsvError or MasterDataError (a folder that cannot be read among
     // them), leaving the assets unchanged.
     void LoadFolder(const std::filesystem::path& folder);
+    // Whether a LoadFolder has filled the assets (at start-up: the shipped tables).
+    bool tablesLoaded() const { return tablesLoaded_; }
 
     // The service base address (scheme and host) and the document identifier of the sheet reload.
     void SetSheetService(std::string serviceAddress, std::string sheetID);
@@ -84,4 +86,5 @@ private:
     std::string serviceAddress_{kDefaultServiceAddress};
     std::string SheetID{kDefaultSheetID};
     std::string tqx = "tqx=out:csv";
+    bool tablesLoaded_ = false;
 };
