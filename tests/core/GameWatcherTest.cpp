@@ -7,21 +7,14 @@
 #include <limits>
 
 #include "SaveTestScene.h"
+#include "StartupSteps.h"
 #include "core/SaveDataJson.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "field/BallGeneratorManager.h"
 #include "field/IslandManager.h"
 #include "progression/BaseUpgradeManager.h"
-#include "progression/OfflineEarningManager.h"
-#include "progression/SpecialOfferManager.h"
-#include "engine/uikit/UiCanvas.h"
-#include "engine/uikit/UiFactory.h"
 #include "engine/uikit/UiGroupAlpha.h"
-#include "ui/BuildHeader.h"
-#include "ui/BuildOpenScreen.h"
-#include "ui/UI_Header.h"
-#include "ui/UI_Manager.h"
 #include "ui/UI_OpenScreen.h"
 
 using engine::Task;
@@ -66,18 +59,10 @@ protected:
     void StartWithScreens(std::string_view without = {}) {
         Start([this, without](engine::Scene& scene) {
             wallet = &AddWallet(scene);
-            if (without != "SpecialOfferManager") {
-                offers = &scene.CreateObject("SpecialOfferManager").AddComponent<SpecialOfferManager>();
-                offers->ballValueRates = offers->generateDurations = offers->gateRates = {1.0f};
-                offers->lifeTimes = {30};
-                offers->offerDuration = 60;
-            }
-            if (without != "OfflineEarningManager")
-                scene.CreateObject("OfflineEarningManager").AddComponent<OfflineEarningManager>();
-            auto& screens = scene.CreateObject("UI_Manager").AddComponent<UI_Manager>();
-            engine::SceneObject& canvas = engine::UiFactory::Canvas(scene, "Canvas").object();
-            header = without == "UI_Header" ? nullptr : &BuildHeader(canvas, &screens);
-            cover = without == "UI_OpenScreen" ? nullptr : &BuildOpenScreen(canvas, &screens);
+            const StartupSteps steps = AddStartupSteps(scene, without);
+            offers = steps.offers;
+            header = steps.header;
+            cover = steps.cover;
         });
     }
     // The wallet and the opening cover on the screens, started on the stored record.
