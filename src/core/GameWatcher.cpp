@@ -25,10 +25,14 @@ bool Closed() {
     return loader && loader->closedForDelete();
 }
 
-// A step the start-up sequence needs; its absence ends the sequence at that step.
+// A step the start-up sequence needs is missing: the sequence ends there.
+[[noreturn]] void Missing(const char* name) {
+    throw std::runtime_error(std::string("start-up: no ") + name + " in the scene");
+}
+
 template <typename Hook>
 const Hook& Required(const Hook& hook, const char* name) {
-    if (!hook) throw std::runtime_error(std::string("start-up: no ") + name + " in the scene");
+    if (!hook) Missing(name);
     return hook;
 }
 
@@ -50,17 +54,17 @@ Task<> GameWatcher::Initialize() {
     Required(StartupHooks::IslandManager_Initialize, "IslandManager")();
     Required(StartupHooks::BallGeneratorManager_Initialize, "BallGeneratorManager")();
     // The first special-offer countdown starts.
-    if (StartupHooks::SpecialOfferManager_Init) StartupHooks::SpecialOfferManager_Init();
+    Required(StartupHooks::SpecialOfferManager_Init, "SpecialOfferManager")();
     // The header counters count to the saved balances at once.
-    if (StartupHooks::Header_Set_Coin) StartupHooks::Header_Set_Coin(coin_, 0.0f);
-    if (StartupHooks::Header_Set_Gem) StartupHooks::Header_Set_Gem(gem_, 0.0f);
+    if (!Required(StartupHooks::Header_Set_Coin, "UI_Header")(coin_, 0.0f)) Missing("UI_Header");
+    if (!Required(StartupHooks::Header_Set_Gem, "UI_Header")(gem_, 0.0f)) Missing("UI_Header");
 
     co_await engine::Delay(1000);
 
     // The opening cover fades out.
-    if (StartupHooks::OpenScreen_ScreenFeedOut) StartupHooks::OpenScreen_ScreenFeedOut();
+    Required(StartupHooks::OpenScreen_ScreenFeedOut, "UI_OpenScreen")();
     // The income earned while the game was closed is offered.
-    if (StartupHooks::OfflineEarningManager_InitialCheck) StartupHooks::OfflineEarningManager_InitialCheck();
+    Required(StartupHooks::OfflineEarningManager_InitialCheck, "OfflineEarningManager")();
 }
 
 void GameWatcher::AddCoin(std::int64_t delta, float headerWaitTime) {

@@ -165,12 +165,31 @@ Task<bool> SaveLoader::SaveRoutine(std::shared_ptr<SaveData> data) {
     co_await engine::WaitUntil([this] { return currentState_ != state::Doing; });
     if (closedForDelete_ && data != freshRecord_) co_return false;  // not written: a debug delete has begun
     currentState_ = state::Doing;
-    data->lastSaveDate = DateStamp::Now();
-    const bool ok = co_await Writer().Write(key_playerSaveData, SaveDataJson::ToText(*data));
+    const bool ok = co_await Writer().Write(key_playerSaveData, StampedText(*data));
     if (!ok) engine::Log::Error("save data: the record was not written; the next save writes it again");
     co_await engine::Delay(10, engine::TimeKind::Unscaled);
     currentState_ = state::Idling;
     co_return ok;
+}
+
+std::string SaveLoader::StampedText(SaveData& data) {
+    data.lastSaveDate = DateStamp::Now();
+    return SaveDataJson::ToText(data);
+}
+
+// ---- the last save ----
+
+void SaveLoader::OnAppPause(bool paused) {
+    if (paused) SaveAndWait();
+}
+
+bool SaveLoader::SaveAndWait(std::chrono::milliseconds limit) {
+    if (!saveData_loaded || currentState_ == state::InitialLoad || closedForDelete_) return false;
+    // Queued behind any write under way, so it lands last: the live record holds every change made so far.
+    if (Writer().WriteAndWait(key_playerSaveData, StampedText(*saveData_loaded), limit)) return true;
+    engine::Log::Error("save data: the last save did not land within " + std::to_string(limit.count()) +
+                       " ms; the progress since the save before it may be lost");
+    return false;
 }
 
 // ---- coin, gem, dates ----

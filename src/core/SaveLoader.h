@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -79,8 +80,17 @@ public:
     // A debug delete has begun: the record takes no more changes until the scene is loaded again.
     bool closedForDelete() const { return closedForDelete_; }
 
+    // The longest wait for the last save when the app quits or goes to the background.
+    static constexpr std::chrono::milliseconds kLastSaveLimit{2000};
+    // Writes the live record now and blocks until it has landed or `limit` has passed: for quitting and going
+    // to the background, when no later frame may finish a save routine. Writes nothing before the initial
+    // load has given a record, nor once a debug delete has begun. True once the write has landed.
+    bool SaveAndWait(std::chrono::milliseconds limit = kLastSaveLimit);
+
     void OnFirstFrame() override;
     void OnFrame() override;
+    // Going to the background saves: the system may end a paused app without another frame.
+    void OnAppPause(bool paused) override;
 
 private:
     const std::string key_playerSaveData = "key_playerSaveData";
@@ -98,6 +108,8 @@ private:
     // Gives whether the store took the write.
     engine::Task<bool> Save(std::shared_ptr<SaveData> data);
     engine::Task<bool> SaveRoutine(std::shared_ptr<SaveData> data);
+    // Stamps the record with the time of this save and gives its text.
+    static std::string StampedText(SaveData& data);
     engine::StoreWriter& Writer();
 
     state currentState_ = state::InitialLoad;

@@ -23,11 +23,16 @@
 namespace scene {
 namespace {
 
+// A start-up step's object, which the scene must hold: its absence ends the start-up sequence there.
+template <typename T>
+T& Required(T* found, const char* name) {
+    if (!found) throw std::runtime_error(std::string("start-up: no ") + name + " in the scene");
+    return *found;
+}
+
 template <typename T>
 T& Required(const char* name) {
-    T* manager = T::Inst();
-    if (!manager) throw std::runtime_error(std::string("start-up: no ") + name + " in the scene");
-    return *manager;
+    return Required(T::Inst(), name);
 }
 
 UI_Header* Header() {
@@ -50,20 +55,22 @@ void WireStartup() {
         Required<BallGeneratorManager>("BallGeneratorManager").Initialize();
     };
     StartupHooks::Header_Set_Coin = [](std::int64_t coin, float wait) {
-        if (UI_Header* header = Header()) header->Set_Coin(coin, wait);
+        UI_Header* header = Header();
+        if (header) header->Set_Coin(coin, wait);
+        return header != nullptr;
     };
     StartupHooks::Header_Set_Gem = [](std::int32_t gem, float wait) {
-        if (UI_Header* header = Header()) header->Set_Gem(gem, wait);
+        UI_Header* header = Header();
+        if (header) header->Set_Gem(gem, wait);
+        return header != nullptr;
     };
     StartupHooks::OpenScreen_ScreenFeedOut = [] {
-        if (UI_Manager* screens = UI_Manager::Inst())
-            if (UI_OpenScreen* cover = screens->mUI_OpenScreen.get()) cover->ScreenFeedOut();
+        UI_Manager* screens = UI_Manager::Inst();
+        Required(screens ? screens->mUI_OpenScreen.get() : nullptr, "UI_OpenScreen").ScreenFeedOut();
     };
-    StartupHooks::SpecialOfferManager_Init = [] {
-        if (SpecialOfferManager* offers = SpecialOfferManager::Inst()) offers->Init();
-    };
+    StartupHooks::SpecialOfferManager_Init = [] { Required<SpecialOfferManager>("SpecialOfferManager").Init(); };
     StartupHooks::OfflineEarningManager_InitialCheck = [] {
-        if (OfflineEarningManager* offline = OfflineEarningManager::Inst()) offline->InitialCheck();
+        Required<OfflineEarningManager>("OfflineEarningManager").InitialCheck();
     };
     StartupHooks::param_gameTimerRate = [] {
         return Required<BaseUpgradeManager>("BaseUpgradeManager").param_gameTimerRate;

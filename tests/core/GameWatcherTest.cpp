@@ -7,17 +7,14 @@
 #include <limits>
 
 #include "SaveTestScene.h"
+#include "StartupSteps.h"
 #include "core/SaveDataJson.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "field/BallGeneratorManager.h"
 #include "field/IslandManager.h"
 #include "progression/BaseUpgradeManager.h"
-#include "engine/uikit/UiCanvas.h"
-#include "engine/uikit/UiFactory.h"
 #include "engine/uikit/UiGroupAlpha.h"
-#include "ui/BuildOpenScreen.h"
-#include "ui/UI_Manager.h"
 #include "ui/UI_OpenScreen.h"
 
 using engine::Task;
@@ -57,18 +54,27 @@ protected:
         ASSERT_EQ(wallet->coin(), coin);
     }
     std::size_t Writes() { return store->RecordWrites().size(); }
+    // The wallet with every manager and screen of its start-up but the one named, started on the stored
+    // record.
+    void StartWithScreens(std::string_view without = {}) {
+        Start([this, without](engine::Scene& scene) {
+            wallet = &AddWallet(scene);
+            const StartupSteps steps = AddStartupSteps(scene, without);
+            offers = steps.offers;
+            header = steps.header;
+            cover = steps.cover;
+        });
+    }
     // The wallet and the opening cover on the screens, started on the stored record.
     UI_OpenScreen* StartWithCover() {
-        UI_OpenScreen* cover = nullptr;
-        Start([&](engine::Scene& scene) {
-            wallet = &AddWallet(scene);
-            auto& screens = scene.CreateObject("UI_Manager").AddComponent<UI_Manager>();
-            cover = &BuildOpenScreen(engine::UiFactory::Canvas(scene, "Canvas").object(), &screens);
-        });
+        StartWithScreens();
         return cover;
     }
 
     GameWatcher* wallet = nullptr;
+    SpecialOfferManager* offers = nullptr;
+    UI_Header* header = nullptr;
+    UI_OpenScreen* cover = nullptr;
     int events = 0;
 };
 
@@ -260,6 +266,45 @@ TEST_F(GameWatcherTest, StartUpEndsAtAMissingManager) {
     EXPECT_EQ(wallet->coin(), 7);  // copied before the islands' step
     EXPECT_TRUE(log.Contains("no IslandManager"));
     EXPECT_EQ(generators->selectBallMaterialIndex(), 0);  // never reached
+}
+
+// Each step of the start-up sequence needs its manager or screen: where one is missing the sequence ends
+// with an error that names it, and no later step runs.
+TEST_F(GameWatcherTest, StartUpEndsAtTheFirstMissingStep) {
+    struct Case {
+        const char* missing;  // empty: nothing
+        bool offersCounting, headerSet, coverFaded, offlineChecked;
+    };
+    const Case cases[] = {
+        {"SpecialOfferManager", false, false, false, false},
+        {"UI_Header", true, false, false, false},
+        {"UI_OpenScreen", true, true, false, false},
+        {"OfflineEarningManager", true, true, true, false},
+        {"", true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        runtime.reset();  // the last case's scene goes first
+        store->Seed("key_playerSaveData", Record(7, 2));
+        engine::LogCapture log;
+        StartWithScreens(c.missing);
+        ASSERT_GT(FramesUntil([&] { return Idling(); }), 0) << c.missing;
+        Frames(24);  // 3 s: the cover's second and its fade
+        const std::string error = std::string("start-up: no ") + c.missing + " in the scene";
+        EXPECT_EQ(log.Contains(error), *c.missing != '\0') << c.missing;
+        EXPECT_EQ(log.Contains("start-up: no "), *c.missing != '\0') << c.missing;
+        EXPECT_EQ(wallet->coin(), 7);
+        if (offers) {
+            EXPECT_EQ(offers->currentState() == SpecialOfferManager::OfferState::Charging, c.offersCounting) << c.missing;
+        }
+        if (header) {
+            EXPECT_EQ(header->coin_now == 7 && header->gem_now == 2, c.headerSet) << c.missing;
+        }
+        if (cover) {
+            EXPECT_EQ(!cover->object().activeSelf(), c.coverFaded) << c.missing;
+        }
+        EXPECT_EQ(log.Contains("LastLoginData:"), c.offlineChecked) << c.missing;
+        offers = nullptr;
+    }
 }
 
 TEST_F(GameWatcherTest, TimeScaleFollowsTheGameSpeedUpgrade) {

@@ -12,6 +12,7 @@
 #include "debug/BuildDebugCanvas.h"
 #include "debug/DebugCanvas.h"
 #include "engine/clock/WallClock.h"
+#include "engine/log/EscapeControlCharacters.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "engine/uikit/UiCanvas.h"
@@ -261,7 +262,7 @@ TEST_F(DebugReload, TwoReloadsStartedTogetherBothRunToTheirEnd) {
     auto sheetsRead = [&] {
         int n = 0;
         for (const auto& line : log.Lines())
-            for (const char* sheet : sheettest::kSheets) n += line.text == sheettest::Shipped(sheet);
+            for (const char* sheet : sheettest::kSheets) n += line.text == engine::EscapeControlCharacters(sheettest::Shipped(sheet));
         return n;
     };
     menu->MasterSOReload();
