@@ -1,14 +1,10 @@
 #include "engine/store/SqliteStore.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -17,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/DeviceStore.h"
 #include "engine/store/OrdinaryUser.h"
+#include "engine/store/StoreFaults.h"
 #include "engine/store/TestFolder.h"
 
 using engine::LogCapture;
@@ -43,69 +40,12 @@ std::string Pragma(const std::string& path, const char* sql) {
 struct StoreAndOther {
     explicit StoreAndOther(const char* sql) : store(folder.File("kv.sqlite"), /*busyTimeoutMs=*/0) {
         EXPECT_TRUE(store.SetString("k", "kept"));
-        EXPECT_EQ(sqlite3_open(folder.File("kv.sqlite").c_str(), &other), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+        other = std::make_unique<OtherConnection>(folder.File("kv.sqlite"), sql);
     }
-    ~StoreAndOther() { sqlite3_close(other); }
 
     TestFolder folder;
     SqliteStore store;
-    sqlite3* other = nullptr;
-};
-
-std::string Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Another program's connection that has run `sql` and holds what it locked until it is released.
-class OtherConnection {
-public:
-    // Holds the whole file: not even a new connection can read it.
-    static constexpr const char* kWholeFile = "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE";
-    // Holds the right to write.
-    static constexpr const char* kWriting = "BEGIN EXCLUSIVE";
-
-    OtherConnection(const std::string& path, const char* sql) {
-        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
-    }
-    ~OtherConnection() { Release(); }
-    void Release() {
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-// Files may grow no further than they are, as on a full disk (writes fail instead of raising SIGXFSZ).
-class NoRoomToGrow {
-public:
-    NoRoomToGrow() {
-        previousSignal_ = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit tight = previous_;
-        tight.rlim_cur = 8192;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    }
-    ~NoRoomToGrow() { Release(); }
-    void Release() {
-        if (released_) return;
-        released_ = true;
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, previousSignal_);
-    }
-
-private:
-    rlimit previous_{};
-    sighandler_t previousSignal_ = SIG_DFL;
-    bool released_ = false;
+    std::unique_ptr<OtherConnection> other;
 };
 
 }  // namespace
@@ -156,7 +96,7 @@ TEST(SqliteStore, OverwriteDeleteAndReopen) {
 }
 
 TEST(SqliteStore, WriteFailsWhileAnotherWriterHoldsTheFile) {
-    StoreAndOther files("BEGIN EXCLUSIVE");
+    StoreAndOther files(OtherConnection::kWriting);
     SqliteStore& store = files.store;
     {
         LogCapture log;
@@ -166,7 +106,7 @@ TEST(SqliteStore, WriteFailsWhileAnotherWriterHoldsTheFile) {
         EXPECT_TRUE(log.Contains("write of key k failed"));
     }
     EXPECT_EQ(store.Read("k").Value().value_or(""), "kept");  // readers are not blocked in WAL mode
-    sqlite3_exec(files.other, "ROLLBACK", nullptr, nullptr, nullptr);
+    files.other->Release();
 
     EXPECT_TRUE(store.SetString("k", "after"));
     EXPECT_EQ(store.Read("k").Value().value_or(""), "after");
