@@ -22,18 +22,6 @@ using State = SaveLoader::state;
 
 namespace {
 
-// A record written before this run, stamped 2023-12-31 12:00 UTC.
-std::string StoredRecord(std::int64_t coin = 1234, std::int32_t gem = 5) {
-    SaveData d;
-    d.coin = coin;
-    d.gem = gem;
-    d.lastSaveDate = DateStamp::FromUtcTicks(engine::TicksFromDate(2023, 12, 31, 12));
-    d.levelData_island.push_back({1, true, 4, 3, 2, 1});
-    return SaveDataJson::ToText(d);
-}
-
-SaveData Parse(const std::string& text) { return SaveDataJson::FromText(text).value(); }
-
 // What the loader tells the player through a hook, while alive (the wiring of the screens comes back after).
 class Told {
 public:

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/DateStamp.h"
+#include "core/SaveDataJson.h"
 #include "core/SaveLoader.h"
 #include "engine/app/Runtime.h"
 #include "engine/clock/WallClock.h"
@@ -96,6 +98,18 @@ private:
     int reads_ = 0;
     int writes_ = 0;
 };
+
+// A stored record written before this run, stamped 2023-12-31 12:00 UTC.
+inline std::string StoredRecord(std::int64_t coin = 1234, std::int32_t gem = 5) {
+    SaveData d;
+    d.coin = coin;
+    d.gem = gem;
+    d.lastSaveDate = DateStamp::FromUtcTicks(engine::TicksFromDate(2023, 12, 31, 12));
+    d.levelData_island.push_back({1, true, 4, 3, 2, 1});
+    return SaveDataJson::ToText(d);
+}
+
+inline SaveData Parse(const std::string& text) { return SaveDataJson::FromText(text).value(); }
 
 class SaveTestScene : public ::testing::Test {
 protected:
