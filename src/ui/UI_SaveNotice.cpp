@@ -4,6 +4,6 @@
 
 void UI_SaveNotice::Show(const engine::StoreProblem& problem) {
     if (engine::UiText* text = text_notice.get())
-        text->SetText(problem.empty() ? "" : "Progress is not being saved: " + problem.reason);
+        text->SetText(problem.empty() ? "" : "Progress is not being saved:\n" + problem.reason);
     object().SetActive(!problem.empty());
 }

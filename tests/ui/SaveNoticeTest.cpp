@@ -26,7 +26,7 @@ TEST_F(SaveNoticeTest, ShowsWhySavesFailUntilOneLands) {
     engine::Task<> failed = loader->Save_ModGem(1);
     ASSERT_GT(FramesUntil([&] { return failed.IsCompleted(); }), 0);
     EXPECT_TRUE(notice->object().activeSelf());
-    EXPECT_EQ(notice->text_notice->text(), "Progress is not being saved: the file is in use by another program");
+    EXPECT_EQ(notice->text_notice->text(), "Progress is not being saved:\nthe file is in use by another program");
 
     other.Release();
     engine::Task<> landed = loader->Save_ModGem(2);
