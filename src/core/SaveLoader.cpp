@@ -376,7 +376,7 @@ Task<bool> SaveLoader::Save_SettingData(const S_Setting& _saveData) {
 // ---- debug ----
 
 Task<bool> SaveLoader::DEBUG_SaveDataDelete() {
-    if (loading_ || deleting_) {
+    if (!saveData_loaded || loading_ || deleting_) {
         engine::Log::Info("save data: the delete is refused: the record is still being loaded or deleted");
         co_return false;
     }
