@@ -1,7 +1,7 @@
 // Runs the main scene off-screen for a number of seconds of game time at a fixed frame delta and
 // a fixed seed, as fast as it can, and writes the last frame as PNG.
 //   snapshot SECONDS OUT.png [SCREEN] [WIDTHxHEIGHT]
-// SCREEN names a screen to open before the last frame (see Screens()). The run uses a fresh store in a
+// SCREEN names a screen to open before the last frame (see Screens()), or a store fault to show. The run uses a fresh store in a
 // temporary folder, so it starts a new game and never touches the player's save; if the environment
 // variable BALLISLES_SNAPSHOT_RECORD names a file, its text is stored there as the save record first.
 // BALLISLES_SNAPSHOT_CLOCK=HH:MM sets the wall clock the run reads (the day cycle follows its minute).
@@ -64,6 +64,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
@@ -225,6 +226,28 @@ bool PressFinger() {
     return true;
 }
 
+// Another program's connection to the save file, holding what `sql` locked until the run ends.
+bool HoldStoreFile(const char* sql) {
+    static sqlite3* other = nullptr;
+    if (other) return false;
+    const std::string file = (std::filesystem::path(engine::DeviceStore::Folder()) / engine::DeviceStore::kFileName).string();
+    return sqlite3_open(file.c_str(), &other) == SQLITE_OK && sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The save file locked whole by another program before start-up: the cover says so while it retries.
+bool LockStoreFile() {
+    engine::DeviceStore::Install(nullptr);  // this run's own connection lets go first
+    return HoldStoreFile("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE");
+}
+
+// Another program holds the right to write, and a save is asked: the line over the field says it failed.
+bool BlockSaves() {
+    GameWatcher* wallet = GameWatcher::Inst();
+    if (!wallet || !HoldStoreFile("BEGIN EXCLUSIVE")) return false;
+    wallet->Set_Coin_ForceSave(0, 0.0f);
+    return true;
+}
+
 // A screen the tool can open: `open` runs `leadSeconds` of game time before the last frame (0: just
 // before it), so what it starts has run that long when the frame is drawn. `tools` are the developer tools
 // the scene is built with for it.
@@ -234,6 +257,8 @@ struct ScreenOpening {
     scene::MainSceneOptions tools{};
     // When set, the save record the run starts from (given the one from the environment, if any).
     std::function<std::string(const std::optional<std::string>&)> record{};
+    // When set, runs before the scene loads; false: it could not.
+    std::function<bool()> beforeLoad{};
 };
 
 // Screens the tool can open before the last frame, by name.
@@ -261,6 +286,8 @@ const std::map<std::string, ScreenOpening>& Screens() {
         s["buff-bar"] = {[](engine::Scene&) { return BuffBarAfterTheCameraWasAway(); },
                          kCameraAwaySeconds + kCameraSettleSeconds, {}, IslandsToThreeOpen};
         s["mini-islands"] = {[](engine::Scene&) { return ChargeFirstMiniIsland(); }, kCameraSettleSeconds + 2.0};
+        s["save-locked"] = {[](engine::Scene&) { return true; }, 0.0, {}, {}, LockStoreFile};
+        s["save-failing"] = {[](engine::Scene&) { return BlockSaves(); }, 1.0};
         for (int n = 1; n <= 5; ++n)
             s["island-" + std::to_string(n)] = {[n](engine::Scene&) { return PointCameraAtIsland(n); }, kCameraSettleSeconds, {}};
         return s;
@@ -396,6 +423,9 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(storeFolder, ec);
         return 1;
     }
+
+    if (!screen.empty() && Screens().at(screen).beforeLoad && !Screens().at(screen).beforeLoad())
+        std::fprintf(stderr, "snapshot: could not prepare the screen '%s'\n", screen.c_str());
 
     engine::Screen::SetSize(width, height);  // off-screen: the drawn size is ours to set
     engine::Random::Seed(kSeed);

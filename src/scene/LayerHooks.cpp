@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/SaveStatusHooks.h"
 #include "core/StartupHooks.h"
 #include "field/BallGeneratorManager.h"
 #include "field/IslandManager.h"
@@ -19,6 +20,7 @@
 #include "ui/UI_Header.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_OpenScreen.h"
+#include "ui/UI_SaveNotice.h"
 
 namespace scene {
 namespace {
@@ -103,10 +105,23 @@ void WireDaytime() {
     };
 }
 
+// The save loader tells the player on the opening cover, and over the field during play, when the store fails.
+void WireSaveStatus() {
+    SaveStatusHooks::LoadProblem = [](const engine::StoreProblem& problem) {
+        if (UI_Manager* screens = UI_Manager::Inst())
+            if (UI_OpenScreen* cover = screens->mUI_OpenScreen.get()) cover->ShowStoreProblem(problem);
+    };
+    SaveStatusHooks::SaveProblem = [](const engine::StoreProblem& problem) {
+        if (UI_Manager* screens = UI_Manager::Inst())
+            if (UI_SaveNotice* notice = screens->mUI_SaveNotice.get()) notice->Show(problem);
+    };
+}
+
 }  // namespace
 
 void WireLayerHooks() {
     WireDaytime();
+    WireSaveStatus();
     WireStartup();
     WirePlayRates();
     WireProgressionScreens();

@@ -10,6 +10,7 @@
 #include "StartupSteps.h"
 #include "core/SaveDataJson.h"
 #include "engine/log/Log.h"
+#include "engine/store/StoreFaults.h"
 #include "engine/time/Time.h"
 #include "field/BallGeneratorManager.h"
 #include "field/IslandManager.h"
@@ -338,7 +339,7 @@ TEST_F(GameWatcherTest, ASecondWalletRemovesItsOwnComponent) {
 // reload reaches the fresh record.
 TEST_F(GameWatcherTest, WalletRefusesEveryChangeOnceADebugDeleteHasBegun) {
     StartWallet(100, 5);
-    Task<> deleted = loader->DEBUG_SaveDataDelete();
+    Task<bool> deleted = loader->DEBUG_SaveDataDelete();
     wallet->Set_Coin(50, 0.0f);
     wallet->Set_Coin_ForceSave(-30, 0.0f);
     wallet->Set_Gem(3, 0.0f);
@@ -351,4 +352,35 @@ TEST_F(GameWatcherTest, WalletRefusesEveryChangeOnceADebugDeleteHasBegun) {
     EXPECT_EQ(events, 0);
     EXPECT_EQ(loader->saveData_loaded->coin, 0);
     EXPECT_EQ(SaveDataJson::FromText(store->Stored())->coin, 0);
+}
+
+// While the start-up load waits out a store that another program holds, the cover says what is wrong and
+// where, and the wallet refuses every change, having no record to put it in. Once the lock goes, the record
+// loads in the same session and the cover says it is loading again before it fades.
+TEST_F(GameWatcherTest, WhileTheStoreCannotBeOpenedTheCoverSaysWhyAndTheWalletRefusesChanges) {
+    SeedDataFile(Record(100, 5));
+    OtherConnection other(dataFile, OtherConnection::kWholeFile);
+    UseDataFile();
+    UI_OpenScreen* cover = StartWithCover();
+    Frames(8);
+    EXPECT_EQ(cover->text_status->text(), "Can't save: the file is in use by another program.\nRetrying...");
+    EXPECT_EQ(cover->text_file->text(), dataFile);
+    engine::LogCapture log;
+    wallet->Set_Coin(50, 0.0f);
+    wallet->Set_Coin_ForceSave(-30, 0.0f);
+    wallet->Set_Gem(3, 0.0f);
+    wallet->Set_CoinAndGem(7, 1, 0.0f);
+    EXPECT_EQ(wallet->coin(), 0);
+    EXPECT_EQ(wallet->gem(), 0);
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info), 4);
+    EXPECT_TRUE(log.Contains("save data: the gem change is refused: the record is not loaded yet"));
+
+    other.Release();
+    ASSERT_GT(FramesUntil([&] { return wallet->coin() == 100; }, 40), 0);
+    EXPECT_EQ(wallet->gem(), 5);
+    EXPECT_EQ(cover->text_status->text(), UI_OpenScreen::kLoading);
+    EXPECT_EQ(cover->text_file->text(), "");
+    EXPECT_TRUE(cover->object().activeSelf());
+    EXPECT_EQ(StoredInDataFile(), Record(100, 5));
 }

@@ -16,15 +16,6 @@ using engine::Task;
 
 namespace {
 
-std::string StoredRecord(std::int64_t coin) {
-    SaveData d;
-    d.coin = coin;
-    d.lastSaveDate = DateStamp::FromUtcTicks(engine::TicksFromDate(2023, 12, 31, 12));
-    return SaveDataJson::ToText(d);
-}
-
-SaveData Parse(const std::string& text) { return SaveDataJson::FromText(text).value(); }
-
 class LastSaveTest : public SaveTestScene {
 protected:
     // A loaded record whose balance has moved on since its last write: coin income through the closed
@@ -88,7 +79,7 @@ TEST_F(LastSaveTest, NothingIsWrittenBeforeTheRecordLoadsOrOnceADebugDeleteHasBe
     store->failRead = nullptr;
     StartIdle();
     store->failDelete = true;  // the delete stays under way: refused, it reopens the old record
-    Task<> deleted = loader->DEBUG_SaveDataDelete();
+    Task<bool> deleted = loader->DEBUG_SaveDataDelete();
     EXPECT_FALSE(loader->SaveAndWait());
     EXPECT_EQ(Parse(store->Stored()).coin, 100);
     EXPECT_TRUE(store->RecordWrites().empty());

@@ -324,4 +324,29 @@ TEST_F(DebugDelete, ADeleteThatWorkedLoadsTheSceneAgainAtTheNormalSpeed) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
+// Two presses in quick succession: the second is refused while the first runs. One delete, one fresh record,
+// one reload, and the new scene plays at the normal speed.
+TEST_F(DebugDelete, ASecondPressWhileADeleteRunsIsRefused) {
+    DebugCanvas* menu = nullptr;
+    SaveData record;
+    record.coin = 77;
+    store->Seed("key_playerSaveData", SaveDataJson::ToText(record));
+    StartIdle([&](engine::Scene& scene) { menu = &BuildDebugCanvas(scene); });
+    const engine::LifeWatch oldMenu = menu->Watch();
+    engine::LogCapture log;
+    menu->SaveDataDelete();
+    menu->SaveDataDelete();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    ASSERT_GT(FramesUntil([&] { return !oldMenu.Alive(); }), 0);
+    EXPECT_TRUE(log.Contains("save data: the delete is refused"));
+    EXPECT_FALSE(log.Contains("not reloaded"));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_GT(FramesUntil([&] { return Idling(); }), 0);
+    const auto changes = store->Changes();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_TRUE(changes[0].isDelete);
+    EXPECT_EQ(SaveDataJson::FromText(changes[1].value)->coin, 0);
+    EXPECT_EQ(loader->saveData_loaded->coin, 0);
+}
+
 }  // namespace
