@@ -11,6 +11,7 @@
 #include "ui/BuildIndicators.h"
 #include "ui/BuildOfflineEarning.h"
 #include "ui/BuildOpenScreen.h"
+#include "ui/BuildSaveNotice.h"
 #include "ui/BuildSettingPopup.h"
 #include "ui/BuildShopScreen.h"
 #include "ui/BuildSpecialOffer.h"
@@ -28,8 +29,9 @@ UI_Manager& BuildScreens(engine::Scene& scene, std::vector<TextColorData> coinTe
     engine::SceneObject& hud = engine::UiFactory::Node(canvas, "Hud").object();
     for (engine::SceneObject* layer : {&indicators, &hud}) layer->GetComponent<engine::UiRect>()->Stretch();
     UI_Header& header = BuildHeader(hud, &screens);
-    BuildIndicators(indicators, &header, std::move(coinTextColors));
-    BuildFooter(hud, &screens);
+    UI_Futter& footer = BuildFooter(hud, &screens);
+    BuildSaveNotice(hud, &screens);  // under every popup
+    BuildIndicators(indicators, &header, &footer, std::move(coinTextColors));
     BuildEnhanceMenu(hud, &screens);  // over the footer
     BuildBaseUpgradeScreen(hud, &screens);
     BuildShopScreen(hud, &screens);

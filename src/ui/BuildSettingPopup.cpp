@@ -94,9 +94,12 @@ engine::UiSlider& VolumeRow(SceneObject& sheet, const std::string& name, const s
     slider.handleRect = handle.rectTransform();
     slider.targetGraphic = &handle;
     engine::Ref<UiText> shown(&percent);
-    slider.onValueChanged.AddSceneListener([shown](float value) {
+    const auto showPercent = [shown](float value) {
         if (UiText* t = shown.get()) t->SetText(std::to_string(static_cast<int>(value)));
-    });
+    };
+    slider.onValueChanged.AddSceneListener(showPercent);
+    // Setting a value equal to this one (a stored 0 at opening) raises no change, so the label starts with it.
+    showPercent(slider.value());
     slider.UpdateVisuals();
     return slider;
 }
