@@ -1,15 +1,21 @@
 // Opens the game window and runs the main scene's frame loop until the window is closed.
 //   ballisles [--debug] [--promo]   adds the debug menu, or the finger overlay for recordings
+//   ballisles --help (or -h)        prints the usage
 //   ballisles --play SECONDS        plays that much game time in fixed frames as fast as it can (drawing
-//                                   one a second), then prints "coins N" (the balance) and quits
-#include "core/GameWatcher.h"
+//                                   one a second), then saves, prints "coins N" (the balance it stored) and
+//                                   quits; a run that never loaded its save or its tables, or could not
+//                                   save, says why and exits with status 1
+// The game keeps its save in the user's data folder and exits with status 1 when there is none or when
+// another copy of the game is playing on it. Quitting saves.
+#include "core/SaveLoader.h"
 #include "engine/app/GameHost.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/Window.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/store/StoreWriter.h"
+#include "engine/store/DeviceStore.h"
+#include "masterdata/DataBase.h"
 #include "engine/time/Time.h"
 #include "scene/DevTools.h"
 #include "scene/MainSceneOptions.h"
@@ -33,6 +39,15 @@ int main(int argc, char** argv) {
     if (!scene::MainSceneOptions::FromArguments(argc, argv, options, error)) {
         std::fprintf(stderr, "ballisles: %s\n%s\n", error.c_str(), scene::MainSceneOptions::kUsage);
         return 2;
+    }
+    if (options.help) {
+        std::printf("%s\n", scene::MainSceneOptions::kUsage);
+        return 0;
+    }
+    // The save lives in the app's data folder only, and one copy of the game plays on it at a time.
+    if (!engine::DeviceStore::Claim(error)) {
+        std::fprintf(stderr, "ballisles: %s\n", error.c_str());
+        return 1;
     }
     auto window = engine::Window::Open(engine::Window::Options{}, &error);
     if (!window) {
@@ -71,12 +86,22 @@ int main(int argc, char** argv) {
         if (!bounded && wanted == 0 && fps > 0)
             std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
     }
-    // Saves run on a worker: let the last one land before the process ends.
-    engine::StoreWriter::WaitUntilIdle();
-    if (bounded) {
-        const GameWatcher* wallet = GameWatcher::Inst();
-        std::printf("coins %lld\n", wallet ? static_cast<long long>(wallet->coin()) : 0LL);
-        std::fflush(stdout);
+    // Quitting saves the live record, whatever ended the loop: the window closed, SDL_QUIT (SDL turns SIGINT
+    // and SIGTERM into it: its handler only sets a flag), or the end of a bounded run.
+    SaveLoader* loader = SaveLoader::Inst();
+    const bool saved = loader && loader->SaveAndWait();
+    if (!bounded) return 0;
+    // A bounded run reports the balance it stored, and only after a run on the real save and tables.
+    const DataBase* tables = DataBase::Inst();
+    const char* failure = !loader || !loader->saveData_loaded ? "the save never loaded (see the store errors above)"
+                          : !tables || !tables->tablesLoaded() ? "the shipped tables did not load"
+                          : !saved                              ? "the balance was not saved"
+                                                                : nullptr;
+    if (failure) {
+        std::fprintf(stderr, "ballisles: --play: %s; no coins to report\n", failure);
+        return 1;
     }
+    std::printf("coins %lld\n", static_cast<long long>(loader->saveData_loaded->coin));
+    std::fflush(stdout);
     return 0;
 }

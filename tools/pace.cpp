@@ -26,11 +26,11 @@
 #include "engine/store/DeviceStore.h"
 #include "engine/store/StoreWriter.h"
 #include "engine/time/Time.h"
+#include "pacing/BaseUpgradeBuyBot.h"
+#include "pacing/BonusCollectBot.h"
+#include "pacing/EnhanceBuyBot.h"
+#include "pacing/OfferBot.h"
 #include "scene/MainScene.h"
-#include "ui/BaseUpgradeBuyBot.h"
-#include "ui/BonusCollectBot.h"
-#include "ui/EnhanceBuyBot.h"
-#include "ui/OfferBot.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

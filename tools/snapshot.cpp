@@ -1,7 +1,7 @@
 // Runs the main scene off-screen for a number of seconds of game time at a fixed frame delta and
 // a fixed seed, as fast as it can, and writes the last frame as PNG.
 //   snapshot SECONDS OUT.png [SCREEN] [WIDTHxHEIGHT]
-// SCREEN names a screen to open before the last frame (see Screens()). The run uses a fresh store in a
+// SCREEN names a screen to open before the last frame (see Screens()), or a store fault to show. The run uses a fresh store in a
 // temporary folder, so it starts a new game and never touches the player's save; if the environment
 // variable BALLISLES_SNAPSHOT_RECORD names a file, its text is stored there as the save record first.
 // BALLISLES_SNAPSHOT_CLOCK=HH:MM sets the wall clock the run reads (the day cycle follows its minute).
@@ -28,8 +28,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/store/DeviceStore.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "core/DateStamp.h"
 #include "core/GameWatcher.h"
+#include "core/IslandData.h"
 #include "core/SaveDataJson.h"
 #include "debug/DebugCanvas.h"
 #include "engine/clock/WallClock.h"
@@ -42,7 +44,9 @@
 #include "ui/UI_BaseUpgradeManager.h"
 #include "ui/UI_OfflineEarning.h"
 #include "field/MiniIsland_BonusManager.h"
+#include "ui/UI_EnhanceIslandOpen.h"
 #include "ui/UI_EnhanceMenu_Island.h"
+#include "ui/UI_EnhanceToggleCont.h"
 #include "ui/UI_Header.h"
 #include "ui/UI_ShopManager_BallDesign.h"
 #include "ui/UI_ShopTabManager.h"
@@ -62,6 +66,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
@@ -83,6 +88,15 @@ bool OpenEnhanceMenu(EnhanceMenuType mode) {
     menu->OpenAndSetType(mode);
     menu->seq_open.Kill(true);
     return true;
+}
+
+// The enhancement menu on generator 2, locked in a new game: its locked panel.
+bool OpenLockedPanel() {
+    if (!OpenEnhanceMenu(EnhanceMenuType::Generator)) return false;
+    UI_EnhanceMenu_Island* menu = UI_Manager::Inst()->mUI_EnhanceMenu_Island.get();
+    if (menu->toggles.size() < 2 || !menu->toggles[1] || !menu->toggles[1]->toggle) return false;
+    menu->toggles[1]->toggle->SetIsOn(true);
+    return menu->content_islandOpen && menu->content_islandOpen->object().activeInHierarchy();
 }
 
 // The header's base-upgrade, shop or settings button, the opening animations run to their end.
@@ -171,6 +185,41 @@ bool ChargeFirstMiniIsland() {
 
 // Game time a camera move needs to settle (the rig's damping closes two thirds in 0.12 s).
 constexpr double kCameraSettleSeconds = 1.5;
+// How long the camera stays away from island 3 in the screen `buff-bar`.
+constexpr float kCameraAwaySeconds = 2.0f;
+
+// The given save record, or a new game's, with islands 1 to 3 open at level 1.
+std::string IslandsToThreeOpen(const std::optional<std::string>& record) {
+    SaveData data;
+    if (record)
+        if (auto parsed = SaveDataJson::FromText(*record)) data = std::move(*parsed);
+    for (std::int32_t n = 1; n <= 3; ++n) {
+        auto it = std::find_if(data.levelData_island.begin(), data.levelData_island.end(),
+                               [n](const IslandData& d) { return d.islandIndex == n; });
+        if (it == data.levelData_island.end()) it = data.levelData_island.insert(data.levelData_island.end(), IslandData{n});
+        if (!it->isOpen) *it = IslandData{n, true, 1, 1, 1, 1};
+    }
+    return SaveDataJson::ToText(data);
+}
+
+// Island 3's gate-rate buff granted with its bar, the camera on island 5 for a while and then back on island 3.
+bool BuffBarAfterTheCameraWasAway() {
+    IslandManager* islands = IslandManager::Inst();
+    MiniIslandBase* mini = islands ? islands->Get_MiniIslandBase(3) : nullptr;
+    MiniIsland_BonusManager* bonus = MiniIsland_BonusManager::Inst();
+    CameraManager* camera = CameraManager::Inst();
+    if (!mini || !bonus || !camera || mini->currentState != MiniIslandBase::state::Ready) return false;
+    mini->ClickCallback();
+    bonus->NormalBonusGet();
+    if (UI_Manager* ui = UI_Manager::Inst())
+        if (UI_PopUp_Bonus* popup = ui->mUI_PopUp_Bonus.get()) popup->Close();
+    camera->CameraTargetToIsland(islands->Get_islandPosition(5));
+    engine::Tweens::DelayedCall(kCameraAwaySeconds, [] {
+        if (CameraManager* c = CameraManager::Inst())
+            if (IslandManager* i = IslandManager::Inst()) c->CameraTargetToIsland(i->Get_islandPosition(3));
+    });
+    return mini->currentState == MiniIslandBase::state::BuffActivate;
+}
 
 // The debug menu opened by its toggle.
 bool OpenDebugMenu(engine::Scene& scene) {
@@ -188,6 +237,28 @@ bool PressFinger() {
     return true;
 }
 
+// Another program's connection to the save file, holding what `sql` locked until the run ends.
+bool HoldStoreFile(const char* sql) {
+    static sqlite3* other = nullptr;
+    if (other) return false;
+    const std::string file = (std::filesystem::path(engine::DeviceStore::Folder()) / engine::DeviceStore::kFileName).string();
+    return sqlite3_open(file.c_str(), &other) == SQLITE_OK && sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The save file locked whole by another program before start-up: the cover says so while it retries.
+bool LockStoreFile() {
+    engine::DeviceStore::Install(nullptr);  // this run's own connection lets go first
+    return HoldStoreFile("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE");
+}
+
+// Another program holds the right to write, and a save is asked: the line over the field says it failed.
+bool BlockSaves() {
+    GameWatcher* wallet = GameWatcher::Inst();
+    if (!wallet || !HoldStoreFile("BEGIN EXCLUSIVE")) return false;
+    wallet->Set_Coin_ForceSave(0, 0.0f);
+    return true;
+}
+
 // A screen the tool can open: `open` runs `leadSeconds` of game time before the last frame (0: just
 // before it), so what it starts has run that long when the frame is drawn. `tools` are the developer tools
 // the scene is built with for it.
@@ -197,14 +268,14 @@ struct ScreenOpening {
     scene::MainSceneOptions tools{};
     // When set, the save record the run starts from (given the one from the environment, if any).
     std::function<std::string(const std::optional<std::string>&)> record{};
+    // When set, runs before the scene loads; false: it could not.
+    std::function<bool()> beforeLoad{};
 };
 
 // Screens the tool can open before the last frame, by name.
 const std::map<std::string, ScreenOpening>& Screens() {
     static const std::map<std::string, ScreenOpening> screens = [] {
         std::map<std::string, ScreenOpening> s = {
-            {"enhance-generator", {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Generator); }, 0.0}},
-            {"enhance-island", {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Island); }, 0.0}},
             {"base-upgrade", {[](engine::Scene&) { return OpenFromHeader(&UI_Header::ClickCallBack_BaseUPgradeActivate); }, 0.0}},
             {"shop", {[](engine::Scene&) { return OpenFromHeader(&UI_Header::ClickCallBack_ShopMenuActivate); }, 0.0}},
             {"offline", {[](engine::Scene&) { return OfflinePopupShown(); }, 0.0, {}, AbsentRecord}},
@@ -218,7 +289,16 @@ const std::map<std::string, ScreenOpening>& Screens() {
         s["bonus-coin"] = {[](engine::Scene&) { return OpenBonus(MiniIslandBonusType::Coin, 1); }, 0.0};
         s["bonus-gem"] = {[](engine::Scene&) { return OpenBonus(MiniIslandBonusType::Gem, 2); }, 0.0};
         s["bonus-buff"] = {[](engine::Scene&) { return OpenBonus(MiniIslandBonusType::Buff_GateRate, 3); }, 0.0};
+        // The menu's opening puts the camera on index 1; it has arrived by the last frame.
+        s["enhance-generator"] = {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Generator); },
+                                  kCameraSettleSeconds};
+        s["enhance-island"] = {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Island); }, kCameraSettleSeconds};
+        s["enhance-locked"] = {[](engine::Scene&) { return OpenLockedPanel(); }, kCameraSettleSeconds};
+        s["buff-bar"] = {[](engine::Scene&) { return BuffBarAfterTheCameraWasAway(); },
+                         kCameraAwaySeconds + kCameraSettleSeconds, {}, IslandsToThreeOpen};
         s["mini-islands"] = {[](engine::Scene&) { return ChargeFirstMiniIsland(); }, kCameraSettleSeconds + 2.0};
+        s["save-locked"] = {[](engine::Scene&) { return true; }, 0.0, {}, {}, LockStoreFile};
+        s["save-failing"] = {[](engine::Scene&) { return BlockSaves(); }, 1.0};
         for (int n = 1; n <= 5; ++n)
             s["island-" + std::to_string(n)] = {[n](engine::Scene&) { return PointCameraAtIsland(n); }, kCameraSettleSeconds, {}};
         return s;
@@ -354,6 +434,9 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(storeFolder, ec);
         return 1;
     }
+
+    if (!screen.empty() && Screens().at(screen).beforeLoad && !Screens().at(screen).beforeLoad())
+        std::fprintf(stderr, "snapshot: could not prepare the screen '%s'\n", screen.c_str());
 
     engine::Screen::SetSize(width, height);  // off-screen: the drawn size is ours to set
     engine::Random::Seed(kSeed);

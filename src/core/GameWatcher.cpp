@@ -18,17 +18,22 @@ SaveLoader& Loader() {
     return *loader;
 }
 
-// A debug delete has begun: the wallet takes no change until the scene is loaded again, so nothing the old
-// scene earns or spends reaches the fresh record.
-bool Closed() {
+// The wallet takes no change of `what` while the save loader has no record to put it in (the start-up load is
+// still trying; refused with an info line), nor once a debug delete has begun, until the scene is loaded
+// again, so nothing the old scene earns or spends reaches the fresh record.
+bool Closed(const char* what) {
     const SaveLoader* loader = SaveLoader::Inst();
-    return loader && loader->closedForDelete();
+    return loader && (loader->closedForDelete() || !loader->TakesChange(what));
 }
 
-// A step the start-up sequence needs; its absence ends the sequence at that step.
+// A step the start-up sequence needs is missing: the sequence ends there.
+[[noreturn]] void Missing(const char* name) {
+    throw std::runtime_error(std::string("start-up: no ") + name + " in the scene");
+}
+
 template <typename Hook>
 const Hook& Required(const Hook& hook, const char* name) {
-    if (!hook) throw std::runtime_error(std::string("start-up: no ") + name + " in the scene");
+    if (!hook) Missing(name);
     return hook;
 }
 
@@ -50,17 +55,17 @@ Task<> GameWatcher::Initialize() {
     Required(StartupHooks::IslandManager_Initialize, "IslandManager")();
     Required(StartupHooks::BallGeneratorManager_Initialize, "BallGeneratorManager")();
     // The first special-offer countdown starts.
-    if (StartupHooks::SpecialOfferManager_Init) StartupHooks::SpecialOfferManager_Init();
+    Required(StartupHooks::SpecialOfferManager_Init, "SpecialOfferManager")();
     // The header counters count to the saved balances at once.
-    if (StartupHooks::Header_Set_Coin) StartupHooks::Header_Set_Coin(coin_, 0.0f);
-    if (StartupHooks::Header_Set_Gem) StartupHooks::Header_Set_Gem(gem_, 0.0f);
+    if (!Required(StartupHooks::Header_Set_Coin, "UI_Header")(coin_, 0.0f)) Missing("UI_Header");
+    if (!Required(StartupHooks::Header_Set_Gem, "UI_Header")(gem_, 0.0f)) Missing("UI_Header");
 
     co_await engine::Delay(1000);
 
     // The opening cover fades out.
-    if (StartupHooks::OpenScreen_ScreenFeedOut) StartupHooks::OpenScreen_ScreenFeedOut();
+    Required(StartupHooks::OpenScreen_ScreenFeedOut, "UI_OpenScreen")();
     // The income earned while the game was closed is offered.
-    if (StartupHooks::OfflineEarningManager_InitialCheck) StartupHooks::OfflineEarningManager_InitialCheck();
+    Required(StartupHooks::OfflineEarningManager_InitialCheck, "OfflineEarningManager")();
 }
 
 void GameWatcher::AddCoin(std::int64_t delta, float headerWaitTime) {
@@ -75,27 +80,27 @@ void GameWatcher::AddGem(std::int32_t delta, float headerWaitTime) {
 }
 
 Task<> GameWatcher::Set_Coin(std::int64_t _deltaValue, float _headerWaitTime) {
-    if (Closed()) co_return;
+    if (Closed("coin")) co_return;
     AddCoin(_deltaValue, _headerWaitTime);
     co_await Loader().Save_ModCoin(coin_, false);
     event_coinMod.Invoke();
 }
 
 Task<> GameWatcher::Set_Coin_ForceSave(std::int64_t _deltaValue, float _headerWaitTime) {
-    if (Closed()) co_return;
+    if (Closed("coin")) co_return;
     AddCoin(_deltaValue, _headerWaitTime);
     co_await Loader().Save_ModCoin(coin_, true);
 }
 
 Task<> GameWatcher::Set_Gem(std::int64_t _deltaValue, float _headerWaitTime) {
-    if (Closed()) co_return;
+    if (Closed("gem")) co_return;
     // The low 32 bits as a signed value (two's complement).
     AddGem(static_cast<std::int32_t>(static_cast<std::uint32_t>(_deltaValue)), _headerWaitTime);
     co_await Loader().Save_ModGem(gem_);
 }
 
 Task<> GameWatcher::Set_CoinAndGem(std::int64_t _deltaCoin, std::int32_t _deltaGem, float _headerWaitTime) {
-    if (Closed()) co_return;
+    if (Closed("coin and gem")) co_return;
     AddCoin(_deltaCoin, _headerWaitTime);
     AddGem(_deltaGem, _headerWaitTime);
     co_await Loader().Save_ModCoinGem(coin_, gem_);

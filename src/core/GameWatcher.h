@@ -6,8 +6,8 @@
 #include "engine/task/Task.h"
 
 // The coin and gem wallet and the start-up sequence. Every coin or gem change goes through the four wallet
-// operations: the balance changes at the call, then the save loader gets the new balance; once a debug delete
-// has begun, they change nothing. Each operation runs as its own routine; callers need not await the returned
+// operations: the balance changes at the call, then the save loader gets the new balance; before the record is
+// loaded (refused with an info line) and once a debug delete has begun, they change nothing. Each operation runs as its own routine; callers need not await the returned
 // task.
 class GameWatcher : public engine::Manager<GameWatcher> {
 public:

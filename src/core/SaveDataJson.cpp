@@ -1,6 +1,7 @@
 #include "core/SaveDataJson.h"
 
 #include <charconv>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
@@ -196,9 +198,28 @@ public:
     bool number_integer(json::number_integer_t v) { return dom_.number_integer(v); }
     bool number_unsigned(json::number_unsigned_t v) { return dom_.number_unsigned(v); }
     bool number_float(json::number_float_t v, const std::string& s) {
-        if (s.find_first_of(".eE") == std::string::npos) {
-            if (!s.empty() && s[0] == '-') return dom_.number_integer(std::numeric_limits<std::int64_t>::min());
-            return dom_.number_unsigned(std::numeric_limits<std::uint64_t>::max());
+        const bool negative = !s.empty() && s[0] == '-';
+        const std::size_t point = s.find('.');
+        const bool exponent = s.find_first_of("eE") != std::string::npos;
+        if (point == std::string::npos && !exponent) return Saturated(negative);
+        // A whole number written as a float stands for that integer: "1500000.0" exactly, by its digits;
+        // "1.5e6" by its value.
+        if (!exponent && s.find_first_not_of('0', point + 1) == std::string::npos) {
+            const char* first = s.data();
+            const char* last = s.data() + point;
+            if (negative) {
+                std::int64_t n = 0;
+                const auto r = std::from_chars(first, last, n);
+                return r.ec == std::errc() ? dom_.number_integer(n) : Saturated(true);
+            }
+            std::uint64_t n = 0;
+            const auto r = std::from_chars(first, last, n);
+            return r.ec == std::errc() ? dom_.number_unsigned(n) : Saturated(false);
+        }
+        if (exponent && std::isfinite(v) && v == std::trunc(v)) {
+            if (v >= 0.0)
+                return v < 0x1p64 ? dom_.number_unsigned(static_cast<std::uint64_t>(v)) : Saturated(false);
+            return v >= -0x1p63 ? dom_.number_integer(static_cast<std::int64_t>(v)) : Saturated(true);
         }
         return dom_.number_float(v, s);
     }
@@ -223,6 +244,11 @@ public:
     const std::string& Error() const { return error_; }
 
 private:
+    // An integer beyond 64 bits, as its limit.
+    bool Saturated(bool negative) {
+        return negative ? dom_.number_integer(std::numeric_limits<std::int64_t>::min())
+                        : dom_.number_unsigned(std::numeric_limits<std::uint64_t>::max());
+    }
     bool Enter() {
         if (++depth_ <= SaveDataJson::kMaxDepth) return true;
         error_ = "nested deeper than " + std::to_string(SaveDataJson::kMaxDepth) + " levels";
@@ -234,96 +260,79 @@ private:
     std::string error_;
 };
 
-const char* KindName(const json& v) { return v.type_name(); }
-
-void WrongKind(const std::string& path, const json& v, const char* expected) {
-    engine::Log::Error("save data: " + path + " is " + KindName(v) + ", not " + expected + "; read as its default");
-}
-
-// Each reader leaves the field unchanged when the member is missing or of the wrong kind.
-template <typename Int>
-void ReadInt(const json& obj, const char* name, Int& field, const std::string& where) {
-    const auto it = obj.find(name);
-    if (it == obj.end()) return;
-    if (it->is_number_unsigned()) {
-        field = engine::SaturateInt<Int>(it->get<std::uint64_t>());
-    } else if (it->is_number_integer()) {
-        field = engine::SaturateInt<Int>(it->get<std::int64_t>());
-    } else {
-        WrongKind(where + name, *it, "an integer");
-    }
-}
-
-void ReadBool(const json& obj, const char* name, bool& field, const std::string& where) {
-    const auto it = obj.find(name);
-    if (it == obj.end()) return;
-    if (it->is_boolean()) field = it->get<bool>();
-    else WrongKind(where + name, *it, "a boolean");
-}
-
-void ReadString(const json& obj, const char* name, std::string& field, const std::string& where) {
-    const auto it = obj.find(name);
-    if (it == obj.end()) return;
-    if (it->is_string()) field = it->get<std::string>();
-    else WrongKind(where + name, *it, "a string");
-}
-
-template <typename Entry, typename Fn>
-void ReadList(const json& obj, const char* name, std::deque<Entry>& list, Fn readEntry) {
-    const auto it = obj.find(name);
-    if (it == obj.end()) return;
-    if (!it->is_array()) {
-        WrongKind(name, *it, "an array");
-        return;
-    }
-    std::size_t i = 0;
-    for (const json& e : *it) {
-        const std::string where = std::string(name) + "[" + std::to_string(i++) + "].";
-        if (!e.is_object()) {
-            engine::Log::Error("save data: " + where.substr(0, where.size() - 1) + " is " + KindName(e) +
-                               ", not an object; skipped");
-            continue;
-        }
-        Entry entry{};
-        readEntry(e, entry, where);
-        list.push_back(std::move(entry));
-    }
-}
-
-// The visits of Members: reads the members of one JSON object, `where` naming it in log lines.
+// The visits of Members: reads the members of one JSON object, `where` naming it in log lines. A member that
+// is missing or of the wrong kind leaves its field unchanged; each one of the wrong kind writes a log line and
+// goes into `wrongKind`.
 class Reader {
 public:
-    Reader(const json& obj, std::string where) : obj_(obj), where_(std::move(where)) {}
+    Reader(const json& obj, std::string where, std::vector<std::string>& wrongKind)
+        : obj_(obj), where_(std::move(where)), wrongKind_(wrongKind) {}
 
     template <std::integral Int>
     void Field(const char* name, Int& field) {
-        ReadInt(obj_, name, field, where_);
+        const json* v = Find(name);
+        if (!v) return;
+        if (v->is_number_unsigned()) field = engine::SaturateInt<Int>(v->get<std::uint64_t>());
+        else if (v->is_number_integer()) field = engine::SaturateInt<Int>(v->get<std::int64_t>());
+        else WrongKind(where_ + name, *v, "an integer", "read as its default");
     }
-    void Field(const char* name, bool& field) { ReadBool(obj_, name, field, where_); }
-    void Field(const char* name, std::string& field) { ReadString(obj_, name, field, where_); }
+    void Field(const char* name, bool& field) {
+        const json* v = Find(name);
+        if (!v) return;
+        if (v->is_boolean()) field = v->get<bool>();
+        else WrongKind(where_ + name, *v, "a boolean", "read as its default");
+    }
+    void Field(const char* name, std::string& field) {
+        const json* v = Find(name);
+        if (!v) return;
+        if (v->is_string()) field = v->get<std::string>();
+        else WrongKind(where_ + name, *v, "a string", "read as its default");
+    }
     template <typename Entry>
     void List(const char* name, std::deque<Entry>& list) {
-        ReadList(obj_, name, list, [](const json& o, Entry& e, const std::string& w) {
-            Reader r(o, w);
-            Members(r, e);
-        });
+        const json* v = Find(name);
+        if (!v) return;
+        if (!v->is_array()) {
+            WrongKind(where_ + name, *v, "an array", "read as its default");
+            return;
+        }
+        std::size_t i = 0;
+        for (const json& e : *v) {
+            const std::string entry = where_ + name + "[" + std::to_string(i++) + "]";
+            if (!e.is_object()) {
+                WrongKind(entry, e, "an object", "skipped");
+                continue;
+            }
+            Reader r(e, entry + ".", wrongKind_);
+            Members(r, list.emplace_back());
+        }
     }
     void Setting(const char* name, std::optional<S_Setting>& setting) {
-        const auto it = obj_.find(name);
-        if (it == obj_.end()) return;
-        if (it->is_null()) {
+        const json* v = Find(name);
+        if (!v) return;
+        if (v->is_null()) {
             setting.reset();
-        } else if (it->is_object()) {
-            Reader r(*it, std::string(name) + ".");
+        } else if (v->is_object()) {
+            Reader r(*v, where_ + name + ".", wrongKind_);
             Members(r, *setting);
         } else {
-            WrongKind(name, *it, "an object");
+            WrongKind(where_ + name, *v, "an object", "read as its default");
         }
     }
 
 private:
+    const json* Find(const char* name) const {
+        const auto it = obj_.find(name);
+        return it == obj_.end() ? nullptr : &*it;
+    }
+    void WrongKind(const std::string& path, const json& v, const char* expected, const char* outcome) {
+        engine::Log::Error("save data: " + path + " is " + v.type_name() + ", not " + expected + "; " + outcome);
+        wrongKind_.push_back(path);
+    }
+
     const json& obj_;
     std::string where_;
+    std::vector<std::string>& wrongKind_;
 };
 
 }  // namespace
@@ -340,7 +349,8 @@ std::string SaveDataJson::ToText(const SaveData& d) {
     return out;
 }
 
-std::optional<SaveData> SaveDataJson::FromText(std::string_view text, std::string* why) {
+std::optional<SaveData> SaveDataJson::FromText(std::string_view text, std::string* why,
+                                              std::vector<std::string>* wrongKind) {
     json root;
     BoundedSax sax(root);
     const bool parsed = json::sax_parse(text.begin(), text.end(), &sax, json::input_format_t::json, true);
@@ -352,7 +362,9 @@ std::optional<SaveData> SaveDataJson::FromText(std::string_view text, std::strin
     if (!root.is_object()) return fail(std::string("the text is ") + root.type_name() + ", not an object");
 
     SaveData d;
-    Reader reader(root, "");
+    std::vector<std::string> wrong;
+    Reader reader(root, "", wrong);
     Members(reader, d);
+    if (wrongKind) *wrongKind = std::move(wrong);
     return d;
 }

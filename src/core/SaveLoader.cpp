@@ -4,6 +4,7 @@
 
 #include "core/DateStamp.h"
 #include "core/SaveDataJson.h"
+#include "core/SaveStatusHooks.h"
 #include "engine/clock/WallClock.h"
 #include "engine/log/Log.h"
 #include "engine/store/DeviceStore.h"
@@ -12,6 +13,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using engine::Task;
 
@@ -73,33 +75,67 @@ engine::StoreWriter& SaveLoader::Writer() {
 // ---- load and save ----
 
 Task<> SaveLoader::SaveData_InitialLoad() {
+    loading_ = true;
     for (int attempt = 1;; ++attempt) {
         auto load = Load();
         const LoadResult result = co_await load;
-        if (result == LoadResult::Loaded) break;
-        if (result == LoadResult::NoRecord) {
-            auto fresh = std::make_shared<SaveData>();
-            fresh->lastSaveDate = DateStamp::Now();
-            lastSaveDate_atLoad = fresh->lastSaveDate;
-            if (closedForDelete_) {
-                // The debug delete: the old scene plays on until the reload, so the fresh record stays out of
-                // its reach until it is stored, and it is the only record still written.
-                freshRecord_ = fresh;
-                co_await Save(fresh);
-                freshRecord_.reset();
-                saveData_loaded = fresh;
-            } else {
-                saveData_loaded = fresh;
-                co_await Save(fresh);
+        if (result != LoadResult::Failed) {
+            ShowLoadProblem({});
+            if (result == LoadResult::NoRecord) {
+                auto create = StoreNewRecord();
+                co_await create;
             }
             break;
         }
-        const int waitMs = attempt < kRetryFastAttempts ? kRetryFastMs : kRetrySlowMs;
-        engine::Log::Error("save data: initial load failed (try " + std::to_string(attempt) + "); trying again in " +
-                           std::to_string(waitMs) + " ms");
-        co_await engine::Delay(waitMs, engine::TimeKind::Unscaled);
+        const engine::StoreProblem problem = Writer().store().Problem();
+        ShowLoadProblem(problem.empty() ? engine::StoreProblem{"the save cannot be read", ""} : problem);
+        auto wait = WaitToRetry(attempt, "initial load failed");
+        co_await wait;
     }
+    loading_ = false;
     currentState_ = state::Idling;
+}
+
+Task<> SaveLoader::StoreNewRecord() {
+    auto fresh = std::make_shared<SaveData>();
+    fresh->lastSaveDate = DateStamp::Now();
+    lastSaveDate_atLoad = fresh->lastSaveDate;
+    if (!closedForDelete_) {
+        saveData_loaded = fresh;
+        co_await Save(fresh);
+        co_return;
+    }
+    // The debug delete: the old scene plays on until the reload, so the fresh record stays out of its reach
+    // until it is stored, and it is the only record still written. The old one is gone: it is written until
+    // it lands.
+    freshRecord_ = fresh;
+    for (int attempt = 1;; ++attempt) {
+        auto save = Save(fresh);
+        if (co_await save) break;
+        auto wait = WaitToRetry(attempt, "the fresh record was not stored");
+        co_await wait;
+    }
+    freshRecord_.reset();
+    saveData_loaded = fresh;
+}
+
+Task<> SaveLoader::WaitToRetry(int attempt, std::string what) {
+    const int waitMs = attempt < kRetryFastAttempts ? kRetryFastMs : kRetrySlowMs;
+    engine::Log::Error("save data: " + what + " (try " + std::to_string(attempt) + "); trying again in " +
+                       std::to_string(waitMs) + " ms");
+    co_await engine::Delay(waitMs, engine::TimeKind::Unscaled);
+}
+
+void SaveLoader::ShowLoadProblem(engine::StoreProblem problem) {
+    if (problem == loadProblem_) return;
+    loadProblem_ = std::move(problem);
+    if (SaveStatusHooks::LoadProblem) SaveStatusHooks::LoadProblem(loadProblem_);
+}
+
+void SaveLoader::ShowSaveProblem(engine::StoreProblem problem) {
+    if (problem == saveProblem_) return;
+    saveProblem_ = std::move(problem);
+    if (SaveStatusHooks::SaveProblem) SaveStatusHooks::SaveProblem(saveProblem_);
 }
 
 Task<SaveLoader::LoadResult> SaveLoader::Load() {
@@ -110,11 +146,19 @@ Task<SaveLoader::LoadResult> SaveLoader::Load() {
         co_return LoadResult::Failed;
     }
     std::string why;
-    std::optional<SaveData> data = SaveDataJson::FromText(read.value, &why);
+    std::vector<std::string> wrongKind;
+    std::optional<SaveData> data = SaveDataJson::FromText(read.value, &why, &wrongKind);
     if (!data) {
-        auto keep = PreserveUnreadable(read.value, std::move(why));
+        auto keep = PreserveUnreadable(read.value, "cannot be read (" + why + ")", "a new record replaces it");
         const bool kept = co_await keep;
         co_return kept ? LoadResult::NoRecord : LoadResult::Failed;
+    }
+    if (!wrongKind.empty()) {
+        std::string names;
+        for (const std::string& name : wrongKind) names += (names.empty() ? "" : ", ") + name;
+        auto keep = PreserveUnreadable(read.value, "has members of the wrong kind (" + names + ")",
+                                       "the members that read are loaded");
+        if (!co_await keep) co_return LoadResult::Failed;
     }
     lastSaveDate_atLoad = data->lastSaveDate;
     saveData_loaded = std::make_shared<SaveData>(std::move(*data));
@@ -122,23 +166,23 @@ Task<SaveLoader::LoadResult> SaveLoader::Load() {
     co_return LoadResult::Loaded;
 }
 
-Task<bool> SaveLoader::PreserveUnreadable(std::string text, std::string why) {
+Task<bool> SaveLoader::PreserveUnreadable(std::string text, std::string fault, std::string then) {
     engine::KeyValueStore& kv = Writer().store();
+    const std::string record = "save data: the stored record " + fault;
     // The first side key that is free; one that already holds this very text (a start that kept it and
-    // stopped before the new record landed) is kept as it is.
+    // stopped before anything replaced it) is kept as it is.
     std::string key;
     for (int n = 1;; ++n) {
         key = n == 1 ? std::string(kUnreadableKey) : std::string(kUnreadableKey) + "_" + std::to_string(n);
         const engine::StoreRead side = kv.Read(key);
         if (side.failed()) {
-            engine::Log::Error("save data: the stored record cannot be read (" + why + ") and " + key +
-                               " could not be read (" + side.error + "); the record stays in place");
+            engine::Log::Error(record + " and " + key + " could not be read (" + side.error +
+                               "); the record stays in place");
             co_return false;
         }
         if (!side.found()) break;
         if (side.value == text) {
-            engine::Log::Error("save data: the stored record cannot be read (" + why + "); it is already kept under " +
-                               key + " and a new record replaces it");
+            engine::Log::Error(record + "; it is already kept under " + key + " and " + then);
             co_return true;
         }
     }
@@ -146,13 +190,12 @@ Task<bool> SaveLoader::PreserveUnreadable(std::string text, std::string why) {
     const bool written = co_await write;
     const engine::StoreRead back = written ? kv.Read(key) : engine::StoreRead::Failed("not written");
     if (!back.found() || back.value != text) {
-        engine::Log::Error("save data: the stored record cannot be read (" + why + ") and could not be kept under " +
-                           key + " (" + (back.failed() ? back.error : std::string("read back differs")) +
+        engine::Log::Error(record + " and could not be kept under " + key + " (" +
+                           (back.failed() ? back.error : std::string("read back differs")) +
                            "); the record stays in place");
         co_return false;
     }
-    engine::Log::Error("save data: the stored record cannot be read (" + why + "); it is kept under " + key +
-                       " and a new record replaces it");
+    engine::Log::Error(record + "; it is kept under " + key + " and " + then);
     co_return true;
 }
 
@@ -165,17 +208,49 @@ Task<bool> SaveLoader::SaveRoutine(std::shared_ptr<SaveData> data) {
     co_await engine::WaitUntil([this] { return currentState_ != state::Doing; });
     if (closedForDelete_ && data != freshRecord_) co_return false;  // not written: a debug delete has begun
     currentState_ = state::Doing;
-    data->lastSaveDate = DateStamp::Now();
-    const bool ok = co_await Writer().Write(key_playerSaveData, SaveDataJson::ToText(*data));
-    if (!ok) engine::Log::Error("save data: the record was not written; the next save writes it again");
+    const bool ok = co_await Writer().Write(key_playerSaveData, StampedText(*data));
+    if (ok) {
+        ShowSaveProblem({});
+    } else {
+        engine::Log::Error("save data: the record was not written; the next save writes it again");
+        const engine::StoreProblem problem = Writer().store().Problem();
+        ShowSaveProblem(problem.empty() ? engine::StoreProblem{"the save cannot be written", ""} : problem);
+    }
     co_await engine::Delay(10, engine::TimeKind::Unscaled);
     currentState_ = state::Idling;
     co_return ok;
 }
 
+std::string SaveLoader::StampedText(SaveData& data) {
+    data.lastSaveDate = DateStamp::Now();
+    return SaveDataJson::ToText(data);
+}
+
+// ---- the last save ----
+
+void SaveLoader::OnAppPause(bool paused) {
+    if (paused) SaveAndWait();
+}
+
+bool SaveLoader::SaveAndWait(std::chrono::milliseconds limit) {
+    if (!saveData_loaded || currentState_ == state::InitialLoad || closedForDelete_) return false;
+    // Queued behind any write under way, so it lands last: the live record holds every change made so far.
+    if (Writer().WriteAndWait(key_playerSaveData, StampedText(*saveData_loaded), limit)) return true;
+    engine::Log::Error("save data: the last save did not land within " + std::to_string(limit.count()) +
+                       " ms; the progress since the save before it may be lost");
+    return false;
+}
+
 // ---- coin, gem, dates ----
 
+bool SaveLoader::TakesChange(const char* what) const {
+    if (saveData_loaded) return true;
+    engine::Log::Info(std::string("save data: the ") + what + " change is refused: the record is not loaded yet");
+    return false;
+}
+
 Task<> SaveLoader::Save_ModCoin(std::int64_t _coinNow, bool _isForceSave) {
+    if (!TakesChange("coin")) co_return;
     saveData_loaded->coin = _coinNow;
     if (_isForceSave) {
         co_await Save(saveData_loaded);
@@ -186,11 +261,13 @@ Task<> SaveLoader::Save_ModCoin(std::int64_t _coinNow, bool _isForceSave) {
 }
 
 Task<> SaveLoader::Save_ModGem(std::int32_t _gemNow) {
+    if (!TakesChange("gem")) co_return;
     saveData_loaded->gem = _gemNow;
     co_await Save(saveData_loaded);
 }
 
 Task<> SaveLoader::Save_ModCoinGem(std::int64_t _coinNow, std::int32_t _gemNow) {
+    if (!TakesChange("coin and gem")) co_return;
     saveData_loaded->coin = _coinNow;
     saveData_loaded->gem = _gemNow;
     co_await Save(saveData_loaded);
@@ -317,14 +394,20 @@ Task<bool> SaveLoader::Save_SettingData(const S_Setting& _saveData) {
 
 // ---- debug ----
 
-Task<> SaveLoader::DEBUG_SaveDataDelete() {
+Task<bool> SaveLoader::DEBUG_SaveDataDelete() {
+    if (!saveData_loaded || loading_ || deleting_) {
+        engine::Log::Info("save data: the delete is refused: the record is still being loaded or deleted");
+        co_return false;
+    }
     // Writes asked for before this land first (the writer keeps their order); none asked for later does.
+    deleting_ = true;
     closedForDelete_ = true;
     currentState_ = state::InitialLoad;
     auto removal = Writer().Delete(key_playerSaveData);
     const bool deleted = co_await removal;
     if (!deleted) {
         // The old record stays in force, and so does the game on it.
+        deleting_ = false;
         closedForDelete_ = false;
         currentState_ = state::Idling;
         engine::Log::Error("save data: the stored record could not be deleted");
@@ -332,5 +415,7 @@ Task<> SaveLoader::DEBUG_SaveDataDelete() {
     }
     if (saveData_loaded) replaced_.push_back(saveData_loaded);
     co_await SaveData_InitialLoad();
+    deleting_ = false;
     currentState_ = state::Idling;
+    co_return true;
 }

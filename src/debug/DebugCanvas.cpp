@@ -70,7 +70,11 @@ engine::Task<> DebugCanvas::SaveDataDeleteRoutine() {
     engine::Time::SetTimeScale(0.0f);
     try {
         auto deletion = loader->DEBUG_SaveDataDelete();
-        co_await deletion;
+        if (!co_await deletion) {
+            // Refused: another delete runs (and reloads the scene when it ends), or the record is still loading.
+            engine::Time::SetTimeScale(timeScale);
+            co_return;
+        }
     } catch (const std::exception& e) {
         // The old record stays in force: so does this scene, at its speed.
         engine::Time::SetTimeScale(timeScale);

@@ -6,13 +6,13 @@
 
 void CameraTargetCont::SetPosition(glm::vec3 _posi) { transform().SetLocalPosition(_posi); }
 
-void CameraTargetCont::OnFirstFrame() {
-    setPosi = transform().localPosition();
-    isInitialized = true;
-}
-
 void CameraTargetCont::OnFrame() {
-    if (!isInitialized) return;
+    // The first frame only stores the starting position; moving starts with the next one.
+    if (!isInitialized) {
+        setPosi = transform().localPosition();
+        isInitialized = true;
+        return;
+    }
     CameraManager* manager = CameraManager::Inst();
     if (!manager || manager->currentState != CameraManager::CameraState::Free) return;
     const glm::vec3 p = transform().localPosition();

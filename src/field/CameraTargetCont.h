@@ -16,6 +16,6 @@ public:
     // Sets the local position; setPosi is not changed.
     void SetPosition(glm::vec3 _posi);
 
-    void OnFirstFrame() override;
+    // The first frame stores the local position in setPosi and moves nothing; later frames move in Free state.
     void OnFrame() override;
 };

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/app/DataFolder.h"
+#include "engine/log/EscapeControlCharacters.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
 #include "masterdata/CSVSerializer.h"
@@ -126,6 +127,7 @@ void DataBase::LoadFolder(const std::filesystem::path& folder) {
     *mSO_SoundData = std::move(sounds);
     *mSO_MaterialData = std::move(materials);
     *mSO_Texture = SO_Texture{};
+    tablesLoaded_ = true;
 }
 
 void DataBase::SetSheetService(std::string serviceAddress, std::string sheetID) {
@@ -223,6 +225,6 @@ engine::Task<std::string> DataBase::DataLoad(std::string _sheetName) {
         engine::Log::Error(error);
         throw MasterDataError(error);
     }
-    engine::Log::Info(response.body);
+    engine::Log::Info(engine::EscapeControlCharacters(response.body));
     co_return std::move(response.body);
 }

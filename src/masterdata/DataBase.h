@@ -49,6 +49,8 @@ public:
     // the art and sound by index. Throws CsvError or MasterDataError (a folder that cannot be read among
     // them), leaving the assets unchanged.
     void LoadFolder(const std::filesystem::path& folder);
+    // Whether a LoadFolder has filled the assets (at start-up: the shipped tables).
+    bool tablesLoaded() const { return tablesLoaded_; }
 
     // The service base address (scheme and host) and the document identifier of the sheet reload.
     void SetSheetService(std::string serviceAddress, std::string sheetID);
@@ -68,7 +70,8 @@ public:
     engine::Task<> DataLoad_ParameterGateCount(std::shared_ptr<SO_WorldParameter> into);
     engine::Task<> DataLoad_ParameterSpike(std::shared_ptr<SO_WorldParameter> into);
     engine::Task<> DataLoad_BaseUpgradeData(std::shared_ptr<SO_BaseUpgrade> into);
-    // The text of one sheet, fetched off the frame thread; logs the body as one info line.
+    // The text of one sheet, fetched off the frame thread; logs the body, its control characters escaped, as
+    // one info line.
     engine::Task<std::string> DataLoad(std::string _sheetName);
 
     // Routines of the reload belong to this component: they stop at their next wait once it is destroyed.
@@ -83,4 +86,5 @@ private:
     std::string serviceAddress_{kDefaultServiceAddress};
     std::string SheetID{kDefaultSheetID};
     std::string tqx = "tqx=out:csv";
+    bool tablesLoaded_ = false;
 };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/SaveStatusHooks.h"
 #include "core/StartupHooks.h"
 #include "field/BallGeneratorManager.h"
 #include "field/IslandManager.h"
@@ -19,15 +20,21 @@
 #include "ui/UI_Header.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_OpenScreen.h"
+#include "ui/UI_SaveNotice.h"
 
 namespace scene {
 namespace {
 
+// A start-up step's object, which the scene must hold: its absence ends the start-up sequence there.
+template <typename T>
+T& Required(T* found, const char* name) {
+    if (!found) throw std::runtime_error(std::string("start-up: no ") + name + " in the scene");
+    return *found;
+}
+
 template <typename T>
 T& Required(const char* name) {
-    T* manager = T::Inst();
-    if (!manager) throw std::runtime_error(std::string("start-up: no ") + name + " in the scene");
-    return *manager;
+    return Required(T::Inst(), name);
 }
 
 UI_Header* Header() {
@@ -50,20 +57,22 @@ void WireStartup() {
         Required<BallGeneratorManager>("BallGeneratorManager").Initialize();
     };
     StartupHooks::Header_Set_Coin = [](std::int64_t coin, float wait) {
-        if (UI_Header* header = Header()) header->Set_Coin(coin, wait);
+        UI_Header* header = Header();
+        if (header) header->Set_Coin(coin, wait);
+        return header != nullptr;
     };
     StartupHooks::Header_Set_Gem = [](std::int32_t gem, float wait) {
-        if (UI_Header* header = Header()) header->Set_Gem(gem, wait);
+        UI_Header* header = Header();
+        if (header) header->Set_Gem(gem, wait);
+        return header != nullptr;
     };
     StartupHooks::OpenScreen_ScreenFeedOut = [] {
-        if (UI_Manager* screens = UI_Manager::Inst())
-            if (UI_OpenScreen* cover = screens->mUI_OpenScreen.get()) cover->ScreenFeedOut();
+        UI_Manager* screens = UI_Manager::Inst();
+        Required(screens ? screens->mUI_OpenScreen.get() : nullptr, "UI_OpenScreen").ScreenFeedOut();
     };
-    StartupHooks::SpecialOfferManager_Init = [] {
-        if (SpecialOfferManager* offers = SpecialOfferManager::Inst()) offers->Init();
-    };
+    StartupHooks::SpecialOfferManager_Init = [] { Required<SpecialOfferManager>("SpecialOfferManager").Init(); };
     StartupHooks::OfflineEarningManager_InitialCheck = [] {
-        if (OfflineEarningManager* offline = OfflineEarningManager::Inst()) offline->InitialCheck();
+        Required<OfflineEarningManager>("OfflineEarningManager").InitialCheck();
     };
     StartupHooks::param_gameTimerRate = [] {
         return Required<BaseUpgradeManager>("BaseUpgradeManager").param_gameTimerRate;
@@ -96,10 +105,23 @@ void WireDaytime() {
     };
 }
 
+// The save loader tells the player on the opening cover, and over the field during play, when the store fails.
+void WireSaveStatus() {
+    SaveStatusHooks::LoadProblem = [](const engine::StoreProblem& problem) {
+        if (UI_Manager* screens = UI_Manager::Inst())
+            if (UI_OpenScreen* cover = screens->mUI_OpenScreen.get()) cover->ShowStoreProblem(problem);
+    };
+    SaveStatusHooks::SaveProblem = [](const engine::StoreProblem& problem) {
+        if (UI_Manager* screens = UI_Manager::Inst())
+            if (UI_SaveNotice* notice = screens->mUI_SaveNotice.get()) notice->Show(problem);
+    };
+}
+
 }  // namespace
 
 void WireLayerHooks() {
     WireDaytime();
+    WireSaveStatus();
     WireStartup();
     WirePlayRates();
     WireProgressionScreens();

@@ -10,7 +10,10 @@ bool MainSceneOptions::FromArguments(int argc, const char* const* argv, MainScen
     MainSceneOptions read;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--debug") {
+        if (arg == "--help" || arg == "-h") {
+            read.help = true;
+            break;
+        } else if (arg == "--debug") {
             read.debugMenu = true;
         } else if (arg == "--promo") {
             read.promoFinger = true;

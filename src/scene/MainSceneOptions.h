@@ -11,10 +11,12 @@ struct MainSceneOptions {
     // (0: runs until the window closes).
     double playSeconds = 0.0;
     static constexpr double kMaxPlaySeconds = 86400.0;
+    bool help = false;  // --help or -h: print the usage and quit
 
-    // Reads the command line's switches; false with the reason in `error` for anything else.
+    // Reads the command line's switches (a request for help ends the reading); false with the reason in
+    // `error` for anything else.
     static bool FromArguments(int argc, const char* const* argv, MainSceneOptions& options, std::string& error);
-    static constexpr const char* kUsage = "usage: ballisles [--debug] [--promo] [--play SECONDS]";
+    static constexpr const char* kUsage = "usage: ballisles [--debug] [--promo] [--play SECONDS] [--help]";
 };
 
 }  // namespace scene

@@ -28,6 +28,7 @@ void SoundManager::OnCreate() {
     SoundClips::RegisterAll();
     engine::AudioSource& music = object().AddComponent<engine::AudioSource>();
     music.SetLoop(true);
+    music.SetFadeIn(kMusicFadeIn);
     BGMsource = &music;
     for (auto& source : SEsources) source = &object().AddComponent<engine::AudioSource>();
 }
@@ -40,13 +41,14 @@ engine::Task<> SoundManager::ReadSettings() {
         return loader && loader->currentState() == SaveLoader::state::Idling;
     });
     try {
-        SaveLoader* loader = SaveLoader::Inst();
-        if (!loader) co_return;
-        const S_Setting& setting = co_await loader->Get_SettingData();
-        SoundSettingMod(setting);
+        if (SaveLoader* loader = SaveLoader::Inst()) {
+            const S_Setting& setting = co_await loader->Get_SettingData();
+            SoundSettingMod(setting);
+        }
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("sound: the volume settings were not read: ") + e.what());
     }
+    settingsRead_ = true;
 }
 
 void SoundManager::OnFrame() {
@@ -113,4 +115,5 @@ void SoundManager::StopBGM() {
 void SoundManager::SoundSettingMod(const S_Setting& _modData) {
     Volume_BGM = Percent(_modData.Volume_BGM);
     Volume_Sound = Percent(_modData.volume_SE);
+    ChangeVolume_ForBGM();
 }

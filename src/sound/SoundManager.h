@@ -13,11 +13,14 @@
 // The game's music and sound effects: one looping music source and sixteen effect sources on its own object,
 // the one object kept across a scene reload (a copy in the reloaded scene removes itself). Once an effect
 // has played, further unforced effects are dropped until 0.1 s of game time has passed; forced ones always
-// play. The volumes (0 to 100) come from the settings record once per run and from the settings popup.
+// play. The volumes (0 to 100) come from the settings record once per run and from the settings popup; a
+// new music volume reaches the music at once, a new effect volume the effects that start after it. The
+// music rises from silence over its first kMusicFadeIn seconds.
 class SoundManager : public engine::Manager<SoundManager> {
 public:
     enum class SoundIndex { ButtonClick = 10, Enhance = 11 };
     static constexpr int kEffectSources = 16;
+    static constexpr float kMusicFadeIn = 0.5f;
 
     std::int32_t Volume_BGM = 50;
     std::int32_t Volume_Sound = 50;
@@ -39,8 +42,11 @@ public:
     void PlayBGM(int _index);
     void ChangeVolume_ForBGM();
     void StopBGM();
-    // Takes both volumes (clamped to 0..100); what already plays keeps its volume.
+    // Takes both volumes (clamped to 0..100) and sets the music's; effects already playing keep theirs.
     void SoundSettingMod(const S_Setting& _modData);
+    // The start-up read of the settings is over: the stored volumes are taken (or could not be read, and the
+    // scene's stay).
+    bool settingsRead() const { return settingsRead_; }
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -48,4 +54,5 @@ public:
 
 private:
     engine::Task<> ReadSettings();
+    bool settingsRead_ = false;
 };

@@ -13,6 +13,7 @@
 #include "engine/uikit/UiText.h"
 #include "masterdata/DataBase.h"
 #include "ui/HButton.h"
+#include "ui/PriceFace.h"
 #include "ui/UI_BaseUpgradeManager.h"
 #include "ui/UI_BaseUpgradeUnit.h"
 #include "ui/UI_Manager.h"
@@ -40,14 +41,11 @@ constexpr float kRowHeight = 232.0f;
 constexpr float kRowStep = 248.0f;
 constexpr int kRowCount = 5;
 constexpr float kSheetHeight = kRowsTop + kRowStep * kRowCount + 20.0f;
-constexpr float kStarSize = 34.0f;
-constexpr float kStarStep = 40.0f;
+constexpr float kStarSize = 42.0f;
+constexpr float kStarStep = 48.0f;
 constexpr int kDefaultStars = 5;
 constexpr int kMostStars = 9;
 
-const vec4 kGemButton{0.50f, 0.74f, 1.0f, 1.0f};
-const vec4 kGemButtonShade{0.22f, 0.42f, 0.86f, 1.0f};
-const vec4 kStarOff{0.82f, 0.85f, 0.91f, 1.0f};
 const vec4 kStarOn{1.0f, 0.78f, 0.16f, 1.0f};
 
 // The picture of each upgrade, by index - 1.
@@ -80,10 +78,10 @@ UI_BaseUpgradeUnit& BuildRow(SceneObject& rows, int slot, int stars) {
     Label(o, "ParamArrow", vec2(320.0f, 118.0f), vec2(40.0f, 56.0f), ">", 40.0f, kSoftInk, UiText::HAlign::Center);
     row.tmp_param_aft = &Label(o, "ParamAft", vec2(364.0f, 118.0f), vec2(180.0f, 56.0f), "", 44.0f, kNext);
 
-    // A grey star per level, the gold one over it lit up to the level reached.
+    // A hollow grey star per level, the gold one over it lit up to the level reached.
     for (int i = 0; i < stars; ++i) {
-        const vec2 at(166.0f + kStarStep * static_cast<float>(i), 182.0f);
-        Picture(o, "StarSlot" + std::to_string(i + 1), at, kStarSize, UiIcons::Get(UiIcon::Star)).SetColor(kStarOff);
+        const vec2 at(166.0f + kStarStep * static_cast<float>(i), 178.0f);
+        Picture(o, "StarSlot" + std::to_string(i + 1), at, kStarSize, UiIcons::Get(UiIcon::StarSlot));
         UiImage& star = Picture(o, "Star" + std::to_string(i + 1), at, kStarSize, UiIcons::Get(UiIcon::Star));
         star.SetColor(kStarOn);
         row.image_star.emplace_back(&star);
@@ -92,15 +90,15 @@ UI_BaseUpgradeUnit& BuildRow(SceneObject& rows, int slot, int stars) {
     // The buy button and its shadow in one node, shown or hidden together.
     const vec2 buttonAt(700.0f, 50.0f);
     const vec2 buttonSize(218.0f, 132.0f);
-    HButton& buy = ButtonBlock(o, "Purchase", buttonAt, buttonSize, kGemButton);
+    HButton& buy = ButtonBlock(o, "Purchase", buttonAt, buttonSize, PriceFace::kGemReady.face);
     SceneObject& face = *buy.object().FindChild("Face");
-    face.GetComponent<UiImage>()->borderColor = kGemButtonShade;
-    Picture(face, "GemIcon", vec2(12.0f, 36.0f), 60.0f, UiIcons::Get(UiIcon::Gem));
-    UiText& price = Label(face, "Price", vec2(76.0f, 24.0f), vec2(130.0f, 84.0f), "", 52.0f,
+    Picture(face, "GemIcon", vec2(10.0f, 36.0f), 60.0f, UiIcons::Get(UiIcon::Gem));
+    // White or red, the price reads on a dark plate; the face turns grey while it is red.
+    PricePlate(face, vec2(74.0f, 26.0f), vec2(132.0f, 80.0f), true);
+    UiText& price = Label(face, "Price", vec2(82.0f, 30.0f), vec2(116.0f, 72.0f), "", 52.0f,
                           UI_BaseUpgradeUnit::kColorReady, UiText::HAlign::Center);
-    price.outlineWidth = 0.3f;
-    price.outlineColor = kInk;
     row.tmp_requiredGem = &price;
+    PriceFace::Attach(buy.object(), *face.GetComponent<UiImage>(), price, UI_BaseUpgradeUnit::kColorShort, PriceFace::kGemReady);
     row.obj_purchaseButton = &buy.object();
     engine::Ref<UI_BaseUpgradeUnit> self(&row);
     buy.onClick.AddSceneListener([self] {
@@ -132,16 +130,15 @@ UI_BaseUpgradeManager& BuildBaseUpgradeScreen(SceneObject& canvasRoot, UI_Manage
     screen.type = UI_PopUpBase::animType::scaleIn;
     Dim(popupObject);
 
-    UiRect& sheetRect = UiFactory::Node(popupObject, "Sheet", vec2(kSheetWidth, kSheetHeight));
-    sheetRect.Place(vec2(0.5f, 0.5f), vec2(kSheetWidth, kSheetHeight), vec2(0.0f, -40.0f));
+    const vec2 sheetSize(kSheetWidth, kSheetHeight);
+    UiRect& sheetRect = UiFactory::Node(BetweenBands(popupObject, sheetSize), "Sheet", sheetSize);
     SceneObject& sheet = sheetRect.object();
     screen.CG_target = &sheet.AddComponent<engine::UiGroupAlpha>();
     Back(sheet, vec2(kSheetWidth, kSheetHeight - 40.0f));
 
     Picture(sheet, "TitleIcon", vec2(36.0f, 28.0f), 84.0f, UiIcons::Get(UiIcon::Upgrade));
     Label(sheet, "Title", vec2(136.0f, 30.0f), vec2(700.0f, 80.0f), "Base Upgrade", 62.0f, kInk);
-    HButton& close = Button(sheet, "Close", vec2(870.0f, 24.0f), vec2(100.0f, 92.0f), vec4(0.93f, 0.95f, 1.0f, 1.0f));
-    Picture(close.object(), "Icon", vec2(14.0f, 10.0f), 72.0f, UiIcons::Get(UiIcon::Close));
+    HButton& close = CloseButton(sheet, vec2(870.0f, 20.0f));
     engine::Ref<UI_BaseUpgradeManager> self(&screen);
     close.onClick.AddSceneListener([self] {
         if (self) self->Close();

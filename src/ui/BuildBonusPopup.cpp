@@ -121,8 +121,7 @@ UI_PopUp_Bonus& BuildBonusPopup(SceneObject& canvasRoot, UI_Manager* registry) {
     UiImage& dim = UiFactory::Image(popupObject, "Backdrop", vec2(0.0f), kDim);
     dim.rectTransform()->Stretch();
 
-    UiRect& cardRect = UiFactory::Node(popupObject, "Card", kCard);
-    cardRect.Place(vec2(0.5f), kCard, vec2(0.0f, 40.0f));
+    UiRect& cardRect = UiFactory::Node(uiplace::sheet::BetweenBands(popupObject, kCard), "Card", kCard);
     SceneObject& card = cardRect.object();
     popup.CG_target = &card.AddComponent<engine::UiGroupAlpha>();
     UiImage& shadow = Rounded(card, "Shadow", vec2(0.0f, -16.0f), kCard, vec4(0.0f, 0.0f, 0.0f, 0.3f), 60.0f);

@@ -14,6 +14,8 @@
 #include "engine/uikit/UiToggle.h"
 #include "engine/uikit/UiToggleGroup.h"
 #include "ui/HButton.h"
+#include "ui/PriceFace.h"
+#include "ui/ShownWithText.h"
 #include "ui/UI_EnhanceContents_Island.h"
 #include "ui/UI_EnhanceIslandOpen.h"
 #include "ui/UI_EnhanceMenu_Island.h"
@@ -36,7 +38,7 @@ using uiplace::TopLeft;
 using namespace uiplace::sheet;
 
 // Layout in reference units (1080 x 1920, y up).
-constexpr float kSheetWidth = 1080.0f;
+constexpr float kSheetWidth = uiplace::kPortraitWidth;
 constexpr float kSheetHeight = 940.0f;
 constexpr float kHeaderHeight = 110.0f;
 constexpr float kTabSize = 128.0f;
@@ -62,6 +64,13 @@ constexpr std::array<RowLook, 4> kIslandRows{{{EnhanceContentsType::Obejct, UiIc
                                               {EnhanceContentsType::GateCount, UiIcon::Plus},
                                               {EnhanceContentsType::Spike, UiIcon::Minus}}};
 
+// The arrow shows while the next value it leads to is there (a row at its maximum has none).
+void LeadsTo(UiText& arrow, UiText& next) {
+    ShownWithText& shown = arrow.object().AddComponent<ShownWithText>();
+    shown.graphic = &arrow;
+    shown.text = &next;
+}
+
 UI_EnhanceContents_Island& BuildRow(SceneObject& body, const RowLook& look, int slot) {
     const std::string name = "Row" + std::to_string(static_cast<int>(look.type));
     UiImage& card = Panel(body, name, vec2((kSheetWidth - kRowWidth) * 0.5f, static_cast<float>(slot) * kRowStep),
@@ -79,20 +88,30 @@ UI_EnhanceContents_Island& BuildRow(SceneObject& body, const RowLook& look, int 
     row.tmp_title = &Label(o, "Title", vec2(152.0f, 12.0f), vec2(380.0f, 54.0f), "", 40.0f, kInk);
     Label(o, "Lv", vec2(540.0f, 16.0f), vec2(50.0f, 46.0f), "Lv", 30.0f, kSoftInk, UiText::HAlign::Right);
     row.tmp_level_now = &Label(o, "LevelNow", vec2(594.0f, 12.0f), vec2(70.0f, 54.0f), "", 40.0f, kInk, UiText::HAlign::Right);
-    Label(o, "LevelArrow", vec2(664.0f, 12.0f), vec2(30.0f, 54.0f), ">", 36.0f, kSoftInk, UiText::HAlign::Center);
+    UiText& levelArrow = Label(o, "LevelArrow", vec2(664.0f, 12.0f), vec2(30.0f, 54.0f), ">", 36.0f, kSoftInk, UiText::HAlign::Center);
     row.tmp_level_next = &Label(o, "LevelNext", vec2(694.0f, 12.0f), vec2(64.0f, 54.0f), "", 40.0f, kNext);
+    LeadsTo(levelArrow, *row.tmp_level_next);
 
     row.tmp_paramName = &Label(o, "ParamName", vec2(152.0f, 80.0f), vec2(110.0f, 54.0f), "", 32.0f, kSoftInk);
     row.tmp_param_now = &Label(o, "ParamNow", vec2(262.0f, 78.0f), vec2(190.0f, 58.0f), "", 44.0f, kInk, UiText::HAlign::Right);
-    Label(o, "ParamArrow", vec2(456.0f, 78.0f), vec2(34.0f, 58.0f), ">", 40.0f, kSoftInk, UiText::HAlign::Center);
+    UiText& paramArrow = Label(o, "ParamArrow", vec2(456.0f, 78.0f), vec2(34.0f, 58.0f), ">", 40.0f, kSoftInk, UiText::HAlign::Center);
     row.tmp_param_next = &Label(o, "ParamNext", vec2(492.0f, 78.0f), vec2(250.0f, 58.0f), "", 44.0f, kNext);
+    LeadsTo(paramArrow, *row.tmp_param_next);
 
-    HButton& buy = Button(o, "Buy", vec2(766.0f, 18.0f), vec2(226.0f, 114.0f), kButton);
+    // The buy button and its shadow in one node, hidden together at the maximum; the cost lies over the
+    // button on a plate of its own, so the "---" of a row at its maximum stays in sight. The face turns
+    // grey while the cost is red.
+    const vec2 buyAt(766.0f, 18.0f);
+    HButton& buy = ButtonBlock(o, "Buy", buyAt, vec2(226.0f, 114.0f), PriceFace::kCoinReady.face);
     row.button_purchase = &buy;
-    SceneObject& b = buy.object();
-    Picture(b, "UpIcon", vec2(10.0f, 27.0f), 60.0f, UiIcons::Get(UiIcon::Upgrade));
-    row.tmp_requiredCoin = &Label(b, "Cost", vec2(72.0f, 18.0f), vec2(146.0f, 78.0f), "", 50.0f, UI_EnhanceContents_Island::kColorReady,
-                                  UiText::HAlign::Center);
+    SceneObject& face = *buy.object().FindChild("Face");
+    Picture(face, "UpIcon", vec2(10.0f, 27.0f), 60.0f, UiIcons::Get(UiIcon::Upgrade));
+    PricePlate(o, buyAt + vec2(74.0f, 20.0f), vec2(140.0f, 74.0f), false);
+    UiText& cost = Label(o, "Cost", buyAt + vec2(80.0f, 24.0f), vec2(128.0f, 66.0f), "", 48.0f,
+                         UI_EnhanceContents_Island::kColorReady, UiText::HAlign::Center);
+    cost.raycastTarget = false;
+    row.tmp_requiredCoin = &cost;
+    PriceFace::Attach(buy.object(), *face.GetComponent<UiImage>(), cost, UI_EnhanceContents_Island::kColorShort);
     engine::Ref<UI_EnhanceContents_Island> self(&row);
     buy.onClick.AddSceneListener([self] {
         if (self) self->OnClick_Purchase();
@@ -116,12 +135,14 @@ UI_EnhanceIslandOpen& BuildLockedPanel(SceneObject& body) {
     Picture(o, "Lock", vec2(540.0f, 170.0f), 100.0f, UiIcons::Get(UiIcon::Lock));
     panel.tmp_title = &Label(o, "Title", vec2(40.0f, 290.0f), vec2(930.0f, 80.0f), "", 60.0f, kInk, UiText::HAlign::Center);
 
-    HButton& open = Button(o, "Open", vec2(255.0f, 410.0f), vec2(500.0f, 170.0f), kButton);
+    HButton& open = Button(o, "Open", vec2(255.0f, 410.0f), vec2(500.0f, 170.0f), PriceFace::kCoinReady.face);
     panel.button_open = &open;
     SceneObject& b = open.object();
     Picture(b, "Coin", vec2(40.0f, 40.0f), 90.0f, UiIcons::Get(UiIcon::Coin));
-    panel.tmp_requiredCoin = &Label(b, "Cost", vec2(140.0f, 30.0f), vec2(330.0f, 110.0f), "", 76.0f,
+    PricePlate(b, vec2(140.0f, 30.0f), vec2(330.0f, 110.0f), false);
+    panel.tmp_requiredCoin = &Label(b, "Cost", vec2(156.0f, 36.0f), vec2(298.0f, 98.0f), "", 72.0f,
                                     UI_EnhanceContents_Island::kColorReady, UiText::HAlign::Center);
+    PriceFace::Attach(b, *b.GetComponent<UiImage>(), *panel.tmp_requiredCoin, UI_EnhanceContents_Island::kColorShort);
     engine::Ref<UI_EnhanceIslandOpen> self(&panel);
     open.onClick.AddSceneListener([self] {
         if (self) self->OnClick_Purchase();
@@ -141,16 +162,17 @@ UI_EnhanceMenu_Island& BuildEnhanceMenu(SceneObject& canvasRoot, UI_Manager* reg
     auto& menu = menuObject.AddComponent<UI_EnhanceMenu_Island>();
     menu.type = UI_PopUpBase::animType::moveIn_y;
 
-    // The sheet over the lower part of the screen; the play field stays in sight above it.
-    UiRect& sheetRect = UiFactory::Node(menuObject, "Sheet", vec2(kSheetWidth, kSheetHeight));
-    sheetRect.Place(vec2(0.5f, 0.0f), vec2(kSheetWidth, kSheetHeight));
+    // The sheet over the lower part of the screen and the footer; the play field stays in sight above it,
+    // the header's buttons stay clear of it.
+    const vec2 sheetSize(kSheetWidth, kSheetHeight);
+    SceneObject& fit = uiplace::FitRoom(menuObject, "Fit", 0.0f, uiplace::kHeaderBand, vec2(0.5f, 0.0f), sheetSize, 0.0f);
+    UiRect& sheetRect = UiFactory::Node(fit, "Sheet", sheetSize);
     SceneObject& sheet = sheetRect.object();
     menu.CG_target = &sheet.AddComponent<engine::UiGroupAlpha>();
     Back(sheet, vec2(kSheetWidth, kSheetHeight));
 
     menu.tmp_selectIsland = &Label(sheet, "Name", vec2(44.0f, 24.0f), vec2(800.0f, 80.0f), "", 62.0f, kInk);
-    HButton& close = Button(sheet, "Close", vec2(950.0f, 18.0f), vec2(100.0f, 92.0f), vec4(0.93f, 0.95f, 1.0f, 1.0f));
-    Picture(close.object(), "Icon", vec2(14.0f, 10.0f), 72.0f, UiIcons::Get(UiIcon::Close));
+    HButton& close = CloseButton(sheet, vec2(950.0f, 14.0f));
     engine::Ref<UI_EnhanceMenu_Island> self(&menu);
     close.onClick.AddSceneListener([self] {
         if (self) self->Close();

@@ -33,7 +33,7 @@ using uiplace::Icon;
 using uiplace::Shadow;
 
 // Layout in reference units (1080 x 1920, y up), measured from the screen's bottom edge.
-constexpr float kBarHeight = 210.0f;
+constexpr float kBarHeight = uiplace::kFooterBand;
 constexpr float kButtonHeight = 156.0f;
 constexpr float kButtonBottom = 30.0f;
 constexpr float kButtonGap = 40.0f;
@@ -192,8 +192,11 @@ UI_Futter& BuildFooter(SceneObject& canvasRoot, UI_Manager* registry) {
     UI_Futter& footer = b.AddComponent<UI_Futter>();
     const engine::Ref<UI_Futter> f(&footer);
 
+    // The buttons keep to a portrait screen's width, so on a wide window the enhancement menu that opens
+    // over them still covers them whole.
     UiRect& buttons = UiFactory::Node(b, "Buttons");
-    Span(buttons, 0.0f, 1.0f, kSideInset - kButtonGap * 0.5f, 50.0f, kBarHeight);
+    buttons.Place(vec2(0.5f, 0.0f), vec2(uiplace::kPortraitWidth - 2.0f * (kSideInset - kButtonGap * 0.5f), kBarHeight),
+                  vec2(0.0f, 50.0f));
     HButton& generator = MenuButton(buttons.object(), "GeneratorButton", 0.0f, 0.5f, kGenerator, kGeneratorRim,
                                     UiIcon::Generator, "Generators");
     HButton& island =

@@ -34,9 +34,9 @@ using uiplace::TopLeft;
 using uiplace::TopRight;
 
 // Layout in reference units (1080 x 1920, y up), measured from the screen's top corners. It fits canvases
-// down to about 940 units wide (the taller phones, where the canvas keeps its height more than its width).
-// Top row: the counters, the day dial on the right. Second row: the boosters, the three buttons on the right.
-constexpr float kHeaderHeight = 320.0f;
+// down to about 940 units wide. Top row: the counters, the day dial on the right. Second row: the boosters,
+// the three buttons on the right.
+constexpr float kHeaderHeight = uiplace::kHeaderBand;
 constexpr float kMargin = 24.0f;
 constexpr float kPillHeight = 92.0f;
 constexpr float kPillTop = 28.0f;

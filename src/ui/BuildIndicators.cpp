@@ -7,6 +7,7 @@
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiText.h"
 #include "ui/UI_CircleTimer.h"
+#include "ui/UI_Futter.h"
 #include "ui/UI_GetResourceMove.h"
 #include "ui/UI_Header.h"
 #include "ui/UI_PoolManager.h"
@@ -46,7 +47,8 @@ ObjectTemplate CircleGauge() {
     };
 }
 
-// A horizontal bar gauge that gives itself back when its target leaves the screen.
+// A horizontal bar gauge. It stays with its target off screen too: its holders (the gate-rate buff, the
+// running special offer) take one for their whole run and would not get it back.
 ObjectTemplate BarGauge() {
     return [](SceneObject& root) {
         root.AddComponent<engine::UiRect>().Place(vec2(0.5f), vec2(kBarWidth, kBarHeight));
@@ -59,7 +61,6 @@ ObjectTemplate BarGauge() {
         fill.fillMethod = engine::UiFillMethod::Horizontal;
         UI_CircleTimer& timer = root.AddComponent<UI_CircleTimer>();
         timer.image_gauge = &fill;
-        timer.ToOFF_atScreenOut = true;
     };
 }
 
@@ -99,7 +100,8 @@ ObjectTemplate FlyingIcon(engine::UiIcon icon) {
 
 }  // namespace
 
-UI_PoolManager& BuildIndicators(SceneObject& canvasRoot, UI_Header* header, std::vector<TextColorData> coinTextColors) {
+UI_PoolManager& BuildIndicators(SceneObject& canvasRoot, UI_Header* header, UI_Futter* footer,
+                                std::vector<TextColorData> coinTextColors) {
     engine::UiRect& layer = engine::UiFactory::Node(canvasRoot, "Indicators");
     layer.Stretch();
     UI_PoolManager& pool = canvasRoot.scene().CreateObject("UI_PoolManager").AddComponent<UI_PoolManager>();
@@ -113,7 +115,9 @@ UI_PoolManager& BuildIndicators(SceneObject& canvasRoot, UI_Header* header, std:
     if (header) {
         if (header->tmp_coin) pool.target_coin = &header->tmp_coin->object();
         if (header->tmp_gem) pool.target_gem = &header->tmp_gem->object();
+        pool.header = header->object().GetComponent<engine::UiRect>();
     }
+    if (footer) pool.footer = footer->object().GetComponent<engine::UiRect>();
     pool.textColorDatas = std::move(coinTextColors);
     return pool;
 }

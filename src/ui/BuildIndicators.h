@@ -4,12 +4,14 @@
 #include "engine/scene/SceneObject.h"
 #include "ui/TextColorData.h"
 
+class UI_Futter;
 class UI_Header;
 class UI_PoolManager;
 
 // Builds the indicator pool under a canvas: a layer for the world-anchored indicators and flying icons
 // (under the header and menus, over the play field), the templates of the spawn gauges, bar gauges,
 // countdown texts, floating coin texts and flying coin and gem icons, the coin text colour of each
-// generator, and the header's counters as the icons' destinations.
-UI_PoolManager& BuildIndicators(engine::SceneObject& canvasRoot, UI_Header* header,
+// generator, the header's counters as the icons' destinations, and the header and footer that bound the field
+// the indicators are kept in.
+UI_PoolManager& BuildIndicators(engine::SceneObject& canvasRoot, UI_Header* header, UI_Futter* footer,
                                 std::vector<TextColorData> coinTextColors);

@@ -40,12 +40,22 @@ UI_OpenScreen& BuildOpenScreen(engine::SceneObject& canvasRoot, UI_Manager* regi
     title.outlineColor = kTitleOutline;
     title.object().GetComponent<engine::UiRect>()->SetAnchoredPosition(vec2(0.0f, -20.0f));
 
-    engine::UiText& loading = UiFactory::Text(cover, "Loading", vec2(900.0f, 80.0f), "Loading...", 56.0f);
-    loading.SetColor(kSubtitle);
-    loading.bold = false;
-    loading.object().GetComponent<engine::UiRect>()->SetAnchoredPosition(vec2(0.0f, -260.0f));
+    // The status: "Loading...", or two lines on what keeps the save from loading, with the file named below.
+    engine::UiText& status = UiFactory::Text(cover, "Loading", vec2(960.0f, 150.0f), UI_OpenScreen::kLoading, 56.0f);
+    status.SetColor(kSubtitle);
+    status.bold = false;
+    status.shrinkToFit = true;
+    status.object().GetComponent<engine::UiRect>()->SetAnchoredPosition(vec2(0.0f, -270.0f));
+
+    engine::UiText& file = UiFactory::Text(cover, "File", vec2(960.0f, 56.0f), "", 36.0f);
+    file.SetColor(kSubtitle);
+    file.bold = false;
+    file.shrinkToFit = true;
+    file.object().GetComponent<engine::UiRect>()->SetAnchoredPosition(vec2(0.0f, -390.0f));
 
     UI_OpenScreen& screen = cover.AddComponent<UI_OpenScreen>();
+    screen.text_status = engine::Ref<engine::UiText>(status);
+    screen.text_file = engine::Ref<engine::UiText>(file);
     if (registry) registry->mUI_OpenScreen = engine::Ref<UI_OpenScreen>(screen);
     return screen;
 }

@@ -11,21 +11,27 @@
 #include "ui/BuildIndicators.h"
 #include "ui/BuildOfflineEarning.h"
 #include "ui/BuildOpenScreen.h"
+#include "ui/BuildSaveNotice.h"
 #include "ui/BuildSettingPopup.h"
 #include "ui/BuildShopScreen.h"
 #include "ui/BuildSpecialOffer.h"
 #include "ui/UI_Manager.h"
 
+void SetUpScreensCanvas(engine::UiCanvas& canvas) { canvas.scaleMode = engine::UiCanvas::ScaleMode::Expand; }
+
 UI_Manager& BuildScreens(engine::Scene& scene, std::vector<TextColorData> coinTextColors) {
     UI_Manager& screens = scene.CreateObject("UI_Manager").AddComponent<UI_Manager>();
-    engine::SceneObject& canvas = engine::UiFactory::Canvas(scene, "Canvas").object();
+    engine::UiCanvas& canvasRect = engine::UiFactory::Canvas(scene, "Canvas");
+    SetUpScreensCanvas(canvasRect);
+    engine::SceneObject& canvas = canvasRect.object();
     // Later siblings draw over earlier ones.
     engine::SceneObject& indicators = engine::UiFactory::Node(canvas, "IndicatorLayer").object();
     engine::SceneObject& hud = engine::UiFactory::Node(canvas, "Hud").object();
     for (engine::SceneObject* layer : {&indicators, &hud}) layer->GetComponent<engine::UiRect>()->Stretch();
     UI_Header& header = BuildHeader(hud, &screens);
-    BuildIndicators(indicators, &header, std::move(coinTextColors));
-    BuildFooter(hud, &screens);
+    UI_Futter& footer = BuildFooter(hud, &screens);
+    BuildSaveNotice(hud, &screens);  // under every popup
+    BuildIndicators(indicators, &header, &footer, std::move(coinTextColors));
     BuildEnhanceMenu(hud, &screens);  // over the footer
     BuildBaseUpgradeScreen(hud, &screens);
     BuildShopScreen(hud, &screens);

@@ -39,6 +39,7 @@ constexpr float kTrackLeft = 190.0f;
 constexpr float kTrackWidth = 500.0f;
 constexpr float kTrackHeight = 34.0f;
 constexpr float kHandle = 78.0f;
+constexpr float kSliderHeight = 100.0f;  // the slider's rectangle, around the track and the handle
 
 const vec4 kTrack{0.84f, 0.88f, 0.95f, 1.0f};
 const vec4 kTrackFill{0.36f, 0.74f, 1.0f, 1.0f};
@@ -57,8 +58,8 @@ engine::UiSlider& VolumeRow(SceneObject& sheet, const std::string& name, const s
     Label(o, "Title", vec2(150.0f, 14.0f), vec2(400.0f, 50.0f), title, 38.0f, kSoftInk);
 
     // The slider's rectangle is taller than its track, so a thumb catches it easily.
-    UiImage& hit = UiFactory::Image(o, "Slider", vec2(kTrackWidth, kHandle), vec4(1.0f, 1.0f, 1.0f, 0.0f));
-    TopLeft(*hit.rectTransform(), vec2(kTrackLeft - 40.0f + 20.0f, 74.0f), vec2(kTrackWidth, kHandle));
+    UiImage& hit = UiFactory::Image(o, "Slider", vec2(kTrackWidth, kSliderHeight), vec4(1.0f, 1.0f, 1.0f, 0.0f));
+    TopLeft(*hit.rectTransform(), vec2(kTrackLeft - 40.0f + 20.0f, 113.0f - kSliderHeight * 0.5f), vec2(kTrackWidth, kSliderHeight));
     SceneObject& s = hit.object();
     UiImage& track = UiFactory::Image(s, "Track", vec2(kTrackWidth, kTrackHeight), kTrack);
     track.shape = UiShape::RoundedRect;
@@ -93,9 +94,12 @@ engine::UiSlider& VolumeRow(SceneObject& sheet, const std::string& name, const s
     slider.handleRect = handle.rectTransform();
     slider.targetGraphic = &handle;
     engine::Ref<UiText> shown(&percent);
-    slider.onValueChanged.AddSceneListener([shown](float value) {
+    const auto showPercent = [shown](float value) {
         if (UiText* t = shown.get()) t->SetText(std::to_string(static_cast<int>(value)));
-    });
+    };
+    slider.onValueChanged.AddSceneListener(showPercent);
+    // Setting a value equal to this one (a stored 0 at opening) raises no change, so the label starts with it.
+    showPercent(slider.value());
     slider.UpdateVisuals();
     return slider;
 }
@@ -113,17 +117,15 @@ UI_Setting& BuildSettingPopup(SceneObject& canvasRoot, UI_Manager* registry) {
     popup.type = UI_PopUpBase::animType::scaleIn;
     Dim(popupObject);
 
-    UiRect& sheetRect = UiFactory::Node(popupObject, "Sheet", vec2(kSheetWidth, kSheetHeight));
-    sheetRect.Place(vec2(0.5f, 0.5f), vec2(kSheetWidth, kSheetHeight), vec2(0.0f, 40.0f));
+    const vec2 sheetSize(kSheetWidth, kSheetHeight);
+    UiRect& sheetRect = UiFactory::Node(BetweenBands(popupObject, sheetSize), "Sheet", sheetSize);
     SceneObject& sheet = sheetRect.object();
     popup.CG_target = &sheet.AddComponent<engine::UiGroupAlpha>();
     Back(sheet, vec2(kSheetWidth, kSheetHeight - 40.0f));
 
     Picture(sheet, "TitleIcon", vec2(36.0f, 28.0f), 84.0f, UiIcons::Get(UiIcon::Settings));
     Label(sheet, "Title", vec2(136.0f, 30.0f), vec2(560.0f, 80.0f), "Settings", 62.0f, kInk);
-    HButton& close = Button(sheet, "Close", vec2(kSheetWidth - 130.0f, 24.0f), vec2(100.0f, 92.0f),
-                            vec4(0.93f, 0.95f, 1.0f, 1.0f));
-    Picture(close.object(), "Icon", vec2(14.0f, 10.0f), 72.0f, UiIcons::Get(UiIcon::Close));
+    HButton& close = CloseButton(sheet, vec2(kSheetWidth - 130.0f, 20.0f));
 
     engine::Ref<UI_Setting> self(&popup);
     close.onClick.AddSceneListener([self] {

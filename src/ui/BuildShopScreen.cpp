@@ -12,6 +12,7 @@
 #include "engine/uikit/UiText.h"
 #include "masterdata/DataBase.h"
 #include "ui/HButton.h"
+#include "ui/PriceFace.h"
 #include "ui/UI_ContentsUnit.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_ShopManager_BallDesign.h"
@@ -44,7 +45,6 @@ constexpr int kDefaultCards = 8;
 constexpr int kMostCards = 10;
 constexpr float kPicture = 176.0f;
 
-const vec4 kSelectButton{0.93f, 0.95f, 1.0f, 1.0f};
 const vec4 kMark{0.20f, 0.72f, 0.36f, 1.0f};
 
 float SheetHeight(int cards) {
@@ -75,18 +75,19 @@ UI_ContentsUnit& BuildCard(SceneObject& grid, int slot) {
 
     const vec2 buttonAt(232.0f, 150.0f);
     const vec2 buttonSize(204.0f, 112.0f);
-    HButton& get = ButtonBlock(o, "Get", buttonAt, buttonSize, kButton);
+    HButton& get = ButtonBlock(o, "Get", buttonAt, buttonSize, PriceFace::kCoinReady.face);
     SceneObject& getFace = *get.object().FindChild("Face");
-    row.obj_coin = &Picture(getFace, "Coin", vec2(8.0f, 28.0f), 56.0f, UiIcons::Get(UiIcon::Coin)).object();
-    row.obj_gem = &Picture(getFace, "Gem", vec2(8.0f, 28.0f), 56.0f, UiIcons::Get(UiIcon::Gem)).object();
-    UiText& price = Label(getFace, "Price", vec2(66.0f, 22.0f), vec2(130.0f, 68.0f), "", 46.0f, UI_ContentsUnit::kColorReady,
+    row.obj_coin = &Picture(getFace, "Coin", vec2(6.0f, 28.0f), 56.0f, UiIcons::Get(UiIcon::Coin)).object();
+    row.obj_gem = &Picture(getFace, "Gem", vec2(6.0f, 28.0f), 56.0f, UiIcons::Get(UiIcon::Gem)).object();
+    // White or red, the price reads on a dark plate; the face turns grey while it is red.
+    PricePlate(getFace, vec2(64.0f, 20.0f), vec2(132.0f, 72.0f), true);
+    UiText& price = Label(getFace, "Price", vec2(72.0f, 24.0f), vec2(116.0f, 64.0f), "", 46.0f, UI_ContentsUnit::kColorReady,
                           UiText::HAlign::Center);
-    price.outlineWidth = 0.3f;
-    price.outlineColor = kInk;
     row.tmp_requiredNum = &price;
+    PriceFace::Attach(get.object(), *getFace.GetComponent<UiImage>(), price, UI_ContentsUnit::kColorShort);
     row.button_get = &get;
 
-    HButton& set = ButtonBlock(o, "Set", buttonAt, buttonSize, kSelectButton);
+    HButton& set = ButtonBlock(o, "Set", buttonAt, buttonSize, kPaleButton);
     Label(*set.object().FindChild("Face"), "Text", vec2(0.0f, 22.0f), vec2(buttonSize.x, 68.0f), "Select", 44.0f, kInk,
           UiText::HAlign::Center);
     row.button_set = &set;
@@ -120,15 +121,15 @@ UI_ShopTabManager& BuildShopScreen(SceneObject& canvasRoot, UI_Manager* registry
     auto& tabs = tabsObject.AddComponent<UI_ShopTabManager>();
     tabs.type = UI_PopUpBase::animType::scaleIn;
     Dim(tabsObject);
-    UiRect& sheetRect = UiFactory::Node(tabsObject, "Sheet", vec2(kSheetWidth, sheetHeight));
-    sheetRect.Place(vec2(0.5f, 0.5f), vec2(kSheetWidth, sheetHeight), vec2(0.0f, -40.0f));
+    const vec2 sheetSize(kSheetWidth, sheetHeight);
+    UiRect& sheetRect = UiFactory::Node(BetweenBands(tabsObject, sheetSize), "Sheet", sheetSize);
     SceneObject& sheet = sheetRect.object();
     tabs.CG_target = &sheet.AddComponent<engine::UiGroupAlpha>();
     Back(sheet, vec2(kSheetWidth, sheetHeight - 40.0f));
 
     engine::Ref<UI_ShopTabManager> tabsRef(&tabs);
-    HButton& back = Button(sheet, "Back", vec2(30.0f, 24.0f), vec2(100.0f, 92.0f), kSelectButton);
-    Label(back.object(), "Arrow", vec2(0.0f, 6.0f), vec2(100.0f, 80.0f), "<", 70.0f, kInk, UiText::HAlign::Center);
+    HButton& back = Button(sheet, "Back", vec2(30.0f, 20.0f), vec2(100.0f), kPaleButton);
+    Label(back.object(), "Arrow", vec2(0.0f, 10.0f), vec2(100.0f, 80.0f), "<", 70.0f, kInk, UiText::HAlign::Center);
     back.onClick.AddSceneListener([tabsRef] {
         if (tabsRef) tabsRef->OnClickCallBack_Back();
     }, tabs.Watch());
@@ -155,8 +156,7 @@ UI_ShopTabManager& BuildShopScreen(SceneObject& canvasRoot, UI_Manager* registry
     SceneObject& page = pageRect.object();
     shop.CG_target = &page.AddComponent<engine::UiGroupAlpha>();
 
-    HButton& close = Button(page, "Close", vec2(870.0f, 24.0f), vec2(100.0f, 92.0f), kSelectButton);
-    Picture(close.object(), "Icon", vec2(14.0f, 10.0f), 72.0f, UiIcons::Get(UiIcon::Close));
+    HButton& close = CloseButton(page, vec2(870.0f, 20.0f));
     engine::Ref<UI_ShopManager_BallDesign> shopRef(&shop);
     close.onClick.AddSceneListener([shopRef] {
         if (shopRef) shopRef->OnClickCallBack_CloseButton();

@@ -36,7 +36,7 @@ Frame BuildFrame(engine::SceneObject& canvasRoot, const std::string& name, vec2 
     f.root = &root.object();
     Dim(*f.root);
 
-    engine::UiRect& cardRect = engine::UiFactory::Node(*f.root, "Card", size);
+    engine::UiRect& cardRect = engine::UiFactory::Node(BetweenBands(*f.root, size), "Card", size);
     f.card = &cardRect.object();
     f.cardAlpha = &f.card->AddComponent<engine::UiGroupAlpha>();
     engine::UiImage& shadow = Panel(*f.card, "Shadow", vec2(0.0f, 16.0f), size, vec4(0.0f, 0.0f, 0.0f, 0.3f), 56.0f);

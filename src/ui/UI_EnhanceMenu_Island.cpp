@@ -49,7 +49,8 @@ void UI_EnhanceMenu_Island::Open() {
         coinListener_ = wallet->event_coinMod.AddListener([this] { ContentsCoinCheck(); }, Watch());
         listening_ = true;
     }
-    ContentAllInit(1);
+    // Tab 1 is on: the opening chooses it like a tap would, so the camera frames index 1.
+    Callback_TabChange(1);
     currentState_ = state::Idling;
 }
 

@@ -19,7 +19,8 @@ class UI_EnhanceToggleCont;
 
 // The enhancement menu: upgrades and opens generators (mode Generator) or islands (mode Island) with coins.
 // Tabs choose the index; the rows of the selected index, or the locked panel when it is still closed,
-// fill the body. A tab change puts the camera on that generator or island until the menu closes.
+// fill the body. The opening chooses index 1; a tab change puts the camera on that generator or island until
+// the menu closes.
 class UI_EnhanceMenu_Island : public UI_PopUpBase {
 public:
     enum class state { Loading = 0, Idling = 1, Saving = 2 };

@@ -1,6 +1,10 @@
 #include "ui/UI_Gauge.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "field/CameraManager.h"
 #include "ui/UI_PoolManager.h"
@@ -37,7 +41,27 @@ void UI_Gauge::SetPosition() {
     if (!t || !camera) return;
     const float zoom = CameraManager::Inst() ? CameraManager::Inst()->zoomRate_forUI() : 1.0f;
     const glm::vec3 screen = camera->WorldToScreenPoint(t->transform().position());
-    transform().SetPosition(screen + zoom * offset);
+    glm::vec3 at = screen + zoom * offset;
+    const engine::UiArea onScreen{glm::vec2(0.0f), engine::Screen::size()};
+    if (screen.z > 0.0f && onScreen.Contains(glm::vec2(screen)))
+        if (const UI_PoolManager* pool = UI_PoolManager::Inst()) at = KeptInside(at, pool->Get_FieldArea());
+    transform().SetPosition(at);
+}
+
+glm::vec3 UI_Gauge::KeptInside(glm::vec3 at, const engine::UiArea& area) const {
+    const engine::UiRect* rect = object().GetComponent<engine::UiRect>();
+    if (!rect) return at;
+    // The rectangle's reach around its position; the canvas scale is in the corners.
+    const glm::vec3 now = transform().position();
+    const std::array<glm::vec3, 4> corners = rect->WorldCorners();
+    const glm::vec2 below = glm::vec2(now) - glm::vec2(corners[0]);
+    const glm::vec2 above = glm::vec2(corners[2]) - glm::vec2(now);
+    for (int axis = 0; axis < 2; ++axis) {
+        // Where the area is too small for it, the upper and right edges win.
+        at[axis] = std::max(at[axis], area.min[axis] + below[axis]);
+        at[axis] = std::min(at[axis], area.max[axis] - above[axis]);
+    }
+    return at;
 }
 
 void UI_Gauge::OffScreenCheck() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/task/Task.h"
+#include "engine/uikit/UiArea.h"
 #include "engine/uikit/UiRect.h"
 
 namespace engine {
@@ -28,7 +29,9 @@ public:
     virtual void Initialize(engine::Transform& _target, glm::vec3 _offset);
     // Starts the follow routine; nobody waits for it.
     virtual void StartFollowTarget();
-    // Projects the target and puts the indicator there, offset by the zoom factor times `offset`.
+    // Projects the target and puts the indicator there, offset by the zoom factor times `offset`; while the
+    // target is on screen, the indicator's rectangle is kept inside the pool's field area (clear of the
+    // header and the footer).
     virtual void SetPosition();
     // Gives the indicator back when it has left the screen's bounds (only when ToOFF_atScreenOut).
     virtual void OffScreenCheck();
@@ -40,4 +43,6 @@ public:
 
 private:
     engine::Task<> FollowTarget();
+    // `at` moved just enough that the indicator's rectangle lies inside `area`.
+    glm::vec3 KeptInside(glm::vec3 at, const engine::UiArea& area) const;
 };

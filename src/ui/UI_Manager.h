@@ -18,6 +18,7 @@ class UI_OfflineEarning;
 class UI_SpecialOffer;
 class UI_Setting;
 class UI_OpenScreen;
+class UI_SaveNotice;
 
 // The screen registry and the amount formatters. At creation it registers as Inst (a second one
 // removes itself) and, in both cases, puts the opening cover over the screen.
@@ -35,6 +36,8 @@ public:
     engine::Ref<UI_SpecialOffer> mUI_SpecialOffer;
     engine::Ref<UI_Setting> mUI_Setting;
     engine::Ref<UI_OpenScreen> mUI_OpenScreen;
+    // The line that says progress is not being saved.
+    engine::Ref<UI_SaveNotice> mUI_SaveNotice;
 
     // (number text, unit text): below 1000 the plain integer, else one decimal with K M B T Q Qa.
     static std::pair<std::string, std::string> Get_CoinToString(std::int64_t _coin);

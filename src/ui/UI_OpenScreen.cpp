@@ -9,6 +9,12 @@ void UI_OpenScreen::ScreenON() {
     object().SetActive(true);
 }
 
+void UI_OpenScreen::ShowStoreProblem(const engine::StoreProblem& problem) {
+    if (engine::UiText* status = text_status.get())
+        status->SetText(problem.empty() ? kLoading : "Can't save: " + problem.reason + ".\nRetrying...");
+    if (engine::UiText* file = text_file.get()) file->SetText(problem.file);
+}
+
 void UI_OpenScreen::ScreenFeedOut() {
     engine::Ref<engine::UiGroupAlpha> cg = CG;
     engine::Ref<UI_OpenScreen> self(this);

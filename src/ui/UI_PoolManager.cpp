@@ -1,5 +1,6 @@
 #include "ui/UI_PoolManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -127,6 +128,15 @@ std::shared_ptr<CountdownText> UI_PoolManager::HoldOf(UI_TextTimer* text) {
     hold->SetTimeText = WhileHeld(text, &UI_TextTimer::SetTimeText);
     hold->Return = WhileHeld(text, &UI_Gauge::Return);
     return hold;
+}
+
+engine::UiArea UI_PoolManager::Get_FieldArea() const {
+    engine::UiArea area{glm::vec2(0.0f), engine::Screen::size()};
+    if (const engine::UiRect* top = header.get())
+        for (const glm::vec3& corner : top->WorldCorners()) area.max.y = std::min(area.max.y, corner.y);
+    if (const engine::UiRect* bottom = footer.get())
+        for (const glm::vec3& corner : bottom->WorldCorners()) area.min.y = std::max(area.min.y, corner.y);
+    return area;
 }
 
 glm::vec4 UI_PoolManager::Get_TextColor(int _index) const {

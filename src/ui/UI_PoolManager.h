@@ -8,6 +8,8 @@
 #include "engine/scene/Manager.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/uikit/UiArea.h"
+#include "engine/uikit/UiRect.h"
 #include "field/CountdownText.h"
 #include "field/SpawnGauge.h"
 #include "ui/TextColorData.h"
@@ -33,6 +35,9 @@ public:
     engine::Ref<engine::SceneObject> target_coin;
     engine::Ref<engine::SceneObject> target_gem;
     std::vector<TextColorData> textColorDatas;
+    // The header and the footer bar: an indicator whose target is on screen is kept in the field between them.
+    engine::Ref<engine::UiRect> header;
+    engine::Ref<engine::UiRect> footer;
 
     std::vector<engine::Ref<UI_CircleTimer>> pool_gauge_bar;
     std::vector<engine::Ref<UI_CircleTimer>> pool_gauge_circle;
@@ -56,6 +61,9 @@ public:
     void Set_GetItemIcon_Coin(int _count);
     void Set_GetItemIcon_Gem(int _count);
     glm::vec4 Get_TextColor(int _index) const;
+    // The play field's part of the screen, in screen pixels: the whole width, from the top of the footer bar
+    // to the bottom of the header (the screen's edges where either is not set).
+    engine::UiArea Get_FieldArea() const;
     // A holder's grip on a fill gauge or a countdown text: its calls act only while the indicator still
     // follows the object it followed when handed out (one that gave itself back at the screen edge may serve
     // another holder since). Empty for no indicator.

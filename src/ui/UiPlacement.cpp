@@ -3,6 +3,7 @@
 #include "engine/uikit/UiFactory.h"
 #include "engine/uikit/UiIcons.h"
 #include "engine/uikit/UiImage.h"
+#include "engine/uikit/UiScaleToFit.h"
 #include "ui/HButton.h"
 
 namespace uiplace {
@@ -15,6 +16,23 @@ engine::UiRect& FromCorner(engine::UiRect& r, glm::vec2 corner, glm::vec2 at, gl
     const glm::vec2 inward(corner.x > 0.5f ? -1.0f : 1.0f, corner.y > 0.5f ? -1.0f : 1.0f);
     r.SetAnchoredPosition(at * inward);
     return r;
+}
+
+engine::UiRect& TopLeftCentred(engine::UiRect& r, glm::vec2 at, glm::vec2 size) {
+    r.SetAnchors(glm::vec2(0.0f, 1.0f), glm::vec2(0.0f, 1.0f));
+    r.SetPivot(glm::vec2(0.5f));
+    r.SetSizeDelta(size);
+    r.SetAnchoredPosition(glm::vec2(at.x + size.x * 0.5f, -(at.y + size.y * 0.5f)));
+    return r;
+}
+
+engine::SceneObject& FitRoom(engine::SceneObject& parent, const std::string& name, float bottom, float top,
+                             glm::vec2 anchor, glm::vec2 size, float margin) {
+    engine::UiRect& room = engine::UiFactory::Node(parent, name + "Room");
+    room.Stretch(glm::vec2(margin, bottom + margin), glm::vec2(margin, top + margin));
+    engine::UiScaleToFit& fit = engine::UiFactory::FitNode(room.object(), name, size);
+    fit.Place(anchor, size);
+    return fit.object();
 }
 
 engine::UiImage& Icon(engine::SceneObject& parent, const std::string& name, float size, engine::UiIcon icon) {
@@ -72,6 +90,7 @@ engine::UiImage& ButtonFace(engine::SceneObject& parent, const std::string& name
     shadow.softness = 6.0f;
     shadow.raycastTarget = false;
     engine::UiImage& face = Panel(parent, faceName, at, size, color, 26.0f);
+    TopLeftCentred(*face.rectTransform(), at, size);
     face.gradientBottom = glm::vec4(0.9f, 0.88f, 0.85f, 1.0f);
     face.borderWidth = 3.0f;
     face.borderColor = kButtonShade;
@@ -86,9 +105,23 @@ HButton& Button(engine::SceneObject& parent, const std::string& name, glm::vec2 
 
 HButton& ButtonBlock(engine::SceneObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size, glm::vec4 color) {
     engine::UiRect& block = engine::UiFactory::Node(parent, name, size);
-    TopLeft(block, at, size);
+    TopLeftCentred(block, at, size);
     ButtonFace(block.object(), "", "Face", glm::vec2(0.0f), size, color);
     return block.object().AddComponent<HButton>();
+}
+
+HButton& CloseButton(engine::SceneObject& sheet, glm::vec2 at) {
+    HButton& close = Button(sheet, "Close", at, glm::vec2(100.0f), kPaleButton);
+    Picture(close.object(), "Icon", glm::vec2(14.0f), 72.0f, engine::UiIcons::Get(engine::UiIcon::Close));
+    return close;
+}
+
+engine::UiImage& PricePlate(engine::SceneObject& parent, glm::vec2 at, glm::vec2 size, bool dark) {
+    engine::UiImage& plate = Panel(parent, "PricePlate", at, size, dark ? kDarkPlate : kLightPlate, size.y * 0.5f);
+    plate.borderWidth = 3.0f;
+    plate.borderColor = dark ? glm::vec4(0.0f, 0.0f, 0.0f, 0.35f) : kCardBorder;
+    plate.raycastTarget = false;
+    return plate;
 }
 
 void Back(engine::SceneObject& sheet, glm::vec2 size) {
@@ -103,6 +136,11 @@ void Back(engine::SceneObject& sheet, glm::vec2 size) {
 void Dim(engine::SceneObject& popup) {
     engine::UiImage& dim = engine::UiFactory::Image(popup, "Dim", glm::vec2(0.0f), glm::vec4(0.05f, 0.06f, 0.16f, 0.45f));
     dim.rectTransform()->Stretch();
+}
+
+engine::SceneObject& BetweenBands(engine::SceneObject& popup, glm::vec2 size) {
+    constexpr float kMargin = 16.0f;
+    return FitRoom(popup, "Fit", kFooterBand, kHeaderBand, glm::vec2(0.5f), size, kMargin);
 }
 
 }  // namespace sheet

@@ -7,17 +7,15 @@
 #include <limits>
 
 #include "SaveTestScene.h"
+#include "StartupSteps.h"
 #include "core/SaveDataJson.h"
 #include "engine/log/Log.h"
+#include "engine/store/StoreFaults.h"
 #include "engine/time/Time.h"
 #include "field/BallGeneratorManager.h"
 #include "field/IslandManager.h"
 #include "progression/BaseUpgradeManager.h"
-#include "engine/uikit/UiCanvas.h"
-#include "engine/uikit/UiFactory.h"
 #include "engine/uikit/UiGroupAlpha.h"
-#include "ui/BuildOpenScreen.h"
-#include "ui/UI_Manager.h"
 #include "ui/UI_OpenScreen.h"
 
 using engine::Task;
@@ -57,18 +55,27 @@ protected:
         ASSERT_EQ(wallet->coin(), coin);
     }
     std::size_t Writes() { return store->RecordWrites().size(); }
+    // The wallet with every manager and screen of its start-up but the one named, started on the stored
+    // record.
+    void StartWithScreens(std::string_view without = {}) {
+        Start([this, without](engine::Scene& scene) {
+            wallet = &AddWallet(scene);
+            const StartupSteps steps = AddStartupSteps(scene, without);
+            offers = steps.offers;
+            header = steps.header;
+            cover = steps.cover;
+        });
+    }
     // The wallet and the opening cover on the screens, started on the stored record.
     UI_OpenScreen* StartWithCover() {
-        UI_OpenScreen* cover = nullptr;
-        Start([&](engine::Scene& scene) {
-            wallet = &AddWallet(scene);
-            auto& screens = scene.CreateObject("UI_Manager").AddComponent<UI_Manager>();
-            cover = &BuildOpenScreen(engine::UiFactory::Canvas(scene, "Canvas").object(), &screens);
-        });
+        StartWithScreens();
         return cover;
     }
 
     GameWatcher* wallet = nullptr;
+    SpecialOfferManager* offers = nullptr;
+    UI_Header* header = nullptr;
+    UI_OpenScreen* cover = nullptr;
     int events = 0;
 };
 
@@ -262,6 +269,45 @@ TEST_F(GameWatcherTest, StartUpEndsAtAMissingManager) {
     EXPECT_EQ(generators->selectBallMaterialIndex(), 0);  // never reached
 }
 
+// Each step of the start-up sequence needs its manager or screen: where one is missing the sequence ends
+// with an error that names it, and no later step runs.
+TEST_F(GameWatcherTest, StartUpEndsAtTheFirstMissingStep) {
+    struct Case {
+        const char* missing;  // empty: nothing
+        bool offersCounting, headerSet, coverFaded, offlineChecked;
+    };
+    const Case cases[] = {
+        {"SpecialOfferManager", false, false, false, false},
+        {"UI_Header", true, false, false, false},
+        {"UI_OpenScreen", true, true, false, false},
+        {"OfflineEarningManager", true, true, true, false},
+        {"", true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        runtime.reset();  // the last case's scene goes first
+        store->Seed("key_playerSaveData", Record(7, 2));
+        engine::LogCapture log;
+        StartWithScreens(c.missing);
+        ASSERT_GT(FramesUntil([&] { return Idling(); }), 0) << c.missing;
+        Frames(24);  // 3 s: the cover's second and its fade
+        const std::string error = std::string("start-up: no ") + c.missing + " in the scene";
+        EXPECT_EQ(log.Contains(error), *c.missing != '\0') << c.missing;
+        EXPECT_EQ(log.Contains("start-up: no "), *c.missing != '\0') << c.missing;
+        EXPECT_EQ(wallet->coin(), 7);
+        if (offers) {
+            EXPECT_EQ(offers->currentState() == SpecialOfferManager::OfferState::Charging, c.offersCounting) << c.missing;
+        }
+        if (header) {
+            EXPECT_EQ(header->coin_now == 7 && header->gem_now == 2, c.headerSet) << c.missing;
+        }
+        if (cover) {
+            EXPECT_EQ(!cover->object().activeSelf(), c.coverFaded) << c.missing;
+        }
+        EXPECT_EQ(log.Contains("LastLoginData:"), c.offlineChecked) << c.missing;
+        offers = nullptr;
+    }
+}
+
 TEST_F(GameWatcherTest, TimeScaleFollowsTheGameSpeedUpgrade) {
     engine::LogCapture quiet;  // the base upgrades find no master data here
     BaseUpgradeManager* upgrades = nullptr;
@@ -293,7 +339,7 @@ TEST_F(GameWatcherTest, ASecondWalletRemovesItsOwnComponent) {
 // reload reaches the fresh record.
 TEST_F(GameWatcherTest, WalletRefusesEveryChangeOnceADebugDeleteHasBegun) {
     StartWallet(100, 5);
-    Task<> deleted = loader->DEBUG_SaveDataDelete();
+    Task<bool> deleted = loader->DEBUG_SaveDataDelete();
     wallet->Set_Coin(50, 0.0f);
     wallet->Set_Coin_ForceSave(-30, 0.0f);
     wallet->Set_Gem(3, 0.0f);
@@ -306,4 +352,35 @@ TEST_F(GameWatcherTest, WalletRefusesEveryChangeOnceADebugDeleteHasBegun) {
     EXPECT_EQ(events, 0);
     EXPECT_EQ(loader->saveData_loaded->coin, 0);
     EXPECT_EQ(SaveDataJson::FromText(store->Stored())->coin, 0);
+}
+
+// While the start-up load waits out a store that another program holds, the cover says what is wrong and
+// where, and the wallet refuses every change, having no record to put it in. Once the lock goes, the record
+// loads in the same session and the cover says it is loading again before it fades.
+TEST_F(GameWatcherTest, WhileTheStoreCannotBeOpenedTheCoverSaysWhyAndTheWalletRefusesChanges) {
+    SeedDataFile(Record(100, 5));
+    OtherConnection other(dataFile, OtherConnection::kWholeFile);
+    UseDataFile();
+    UI_OpenScreen* cover = StartWithCover();
+    Frames(8);
+    EXPECT_EQ(cover->text_status->text(), "Can't save: the file is in use by another program.\nRetrying...");
+    EXPECT_EQ(cover->text_file->text(), dataFile);
+    engine::LogCapture log;
+    wallet->Set_Coin(50, 0.0f);
+    wallet->Set_Coin_ForceSave(-30, 0.0f);
+    wallet->Set_Gem(3, 0.0f);
+    wallet->Set_CoinAndGem(7, 1, 0.0f);
+    EXPECT_EQ(wallet->coin(), 0);
+    EXPECT_EQ(wallet->gem(), 0);
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info), 4);
+    EXPECT_TRUE(log.Contains("save data: the gem change is refused: the record is not loaded yet"));
+
+    other.Release();
+    ASSERT_GT(FramesUntil([&] { return wallet->coin() == 100; }, 40), 0);
+    EXPECT_EQ(wallet->gem(), 5);
+    EXPECT_EQ(cover->text_status->text(), UI_OpenScreen::kLoading);
+    EXPECT_EQ(cover->text_file->text(), "");
+    EXPECT_TRUE(cover->object().activeSelf());
+    EXPECT_EQ(StoredInDataFile(), Record(100, 5));
 }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/DateStamp.h"
 #include "engine/clock/WallClock.h"
@@ -85,13 +86,15 @@ TEST(SaveDataJson, RoundTripsEveryField) {
     EXPECT_EQ(SaveDataJson::ToText(SaveDataJson::FromText(text).value()), text);
 }
 
-// Each readable text, read and written again, gives the canonical text; errors counts the log lines.
+// Each readable text, read and written again, gives the canonical text; `wrongKind` names the members of the
+// wrong kind, each with its log line.
 TEST(SaveDataJson, ReadsTolerantly) {
+    using Names = std::vector<std::string>;
     struct Case {
         const char* name;
         std::string text;
         std::string canonical;
-        int errors;
+        Names wrongKind;
     };
     const std::string island1 =
         R"([{"islandIndex":1,"isOpen":true,"level_stageObejct":1,"level_gate":1,"level_gateCount":1,"level_spike":1}])";
@@ -99,43 +102,61 @@ TEST(SaveDataJson, ReadsTolerantly) {
         {"members in another order, unknown members, blanks",
          "{ \"setting\" : {\"Volume_BGM\":90, \"extra\":1, \"volume_SE\":10},\n\t\"unknown\": [1,{}],"
          " \"gem\": -7,\r\n \"coin\": 5 }",
-         Canonical("5", "-7", "", "[]", R"({"volume_SE":10,"Volume_BGM":90})"), 0},
-        {"empty object", "{}", Canonical(), 0},
-        {"no setting", R"({"coin":1})", Canonical("1"), 0},
-        {"setting null", R"({"setting":null})", Canonical("0", "0", "", "[]", "null"), 0},
+         Canonical("5", "-7", "", "[]", R"({"volume_SE":10,"Volume_BGM":90})"), {}},
+        {"empty object", "{}", Canonical(), {}},
+        {"no setting", R"({"coin":1})", Canonical("1"), {}},
+        {"setting null", R"({"setting":null})", Canonical("0", "0", "", "[]", "null"), {}},
         {"entry members missing or reordered", R"({"levelData_island":[{"level_spike":1,"isOpen":true,"islandIndex":1,"level_gate":1,"level_gateCount":1,"level_stageObejct":1},{}]})",
          Canonical("0", "0", "", island1.substr(0, island1.size() - 1) +
                                     R"(,{"islandIndex":0,"isOpen":false,"level_stageObejct":0,"level_gate":0,"level_gateCount":0,"level_spike":0}])"),
-         0},
-        {"duplicate member: the last counts", R"({"coin":1,"coin":2})", Canonical("2"), 0},
+         {}},
+        {"duplicate member: the last counts", R"({"coin":1,"coin":2})", Canonical("2"), {}},
+        // Whole numbers written as floats are those integers.
+        {"coin with a zero fraction", R"({"coin":1500000.0})", Canonical("1500000"), {}},
+        {"coin with a zero fraction, beyond a double's exact integers", R"({"coin":12345678901234567.00})",
+         Canonical("12345678901234567"), {}},
+        {"negative gem with a zero fraction", R"({"gem":-3.000})", Canonical("0", "-3"), {}},
+        {"coin written with an exponent", R"({"coin":1e3})", Canonical("1000"), {}},
+        {"coin written with a fraction and an exponent", R"({"coin":1.5E6})", Canonical("1500000"), {}},
+        {"level with a zero fraction", R"({"levelData_island":[{"islandIndex":1.0,"isOpen":true,"level_stageObejct":1,"level_gate":1.0,"level_gateCount":1,"level_spike":1}]})",
+         Canonical("0", "0", "", island1), {}},
+        {"coin with a zero fraction beyond 64 bits", R"({"coin":9223372036854775808.0})", Canonical("9223372036854775807"), {}},
+        {"coin with an exponent beyond 64 bits", R"({"coin":-1e30})", Canonical("-9223372036854775808"), {}},
         // Wrong kinds keep the default, one line each.
-        {"coin as text", R"({"coin":"5"})", Canonical(), 1},
-        {"coin as fraction", R"({"coin":2.5})", Canonical(), 1},
-        {"coin written with an exponent", R"({"coin":1e3})", Canonical(), 1},
-        {"coin null", R"({"coin":null})", Canonical(), 1},
-        {"date as number", R"({"lastSaveDate":5})", Canonical(), 1},
-        {"list as object", R"({"levelData_island":{"islandIndex":1}})", Canonical(), 1},
-        {"entry not an object is skipped", R"({"levelData_island":[3,)" + island1.substr(1) + "}", Canonical("0", "0", "", island1), 1},
+        {"coin as text", R"({"coin":"5"})", Canonical(), {"coin"}},
+        {"coin as fraction", R"({"coin":2.5})", Canonical(), {"coin"}},
+        {"coin as a fraction close to a whole number", R"({"coin":7.0000000000000000001})", Canonical(), {"coin"}},
+        {"coin null", R"({"coin":null})", Canonical(), {"coin"}},
+        {"date as number", R"({"lastSaveDate":5})", Canonical(), {"lastSaveDate"}},
+        {"list as object", R"({"levelData_island":{"islandIndex":1}})", Canonical(), {"levelData_island"}},
+        {"entry not an object is skipped", R"({"levelData_island":[3,)" + island1.substr(1) + "}", Canonical("0", "0", "", island1),
+         {"levelData_island[0]"}},
         {"boolean as number", R"({"levelData_island":[{"islandIndex":1,"isOpen":1,"level_stageObejct":1,"level_gate":1,"level_gateCount":1,"level_spike":1}]})",
-         Canonical("0", "0", "", R"([{"islandIndex":1,"isOpen":false,"level_stageObejct":1,"level_gate":1,"level_gateCount":1,"level_spike":1}])"), 1},
-        {"setting as array", R"({"setting":[50,50]})", Canonical(), 1},
-        {"two wrong members", R"({"coin":true,"gem":"x"})", Canonical(), 2},
+         Canonical("0", "0", "", R"([{"islandIndex":1,"isOpen":false,"level_stageObejct":1,"level_gate":1,"level_gateCount":1,"level_spike":1}])"),
+         {"levelData_island[0].isOpen"}},
+        {"setting as array", R"({"setting":[50,50]})", Canonical(), {"setting"}},
+        {"setting member as text", R"({"setting":{"volume_SE":"loud","Volume_BGM":20}})",
+         Canonical("0", "0", "", "[]", R"({"volume_SE":50,"Volume_BGM":20})"), {"setting.volume_SE"}},
+        {"two wrong members", R"({"coin":true,"gem":"x"})", Canonical(), {"coin", "gem"}},
         // Integers beyond the field saturate.
-        {"gem above 32 bits", R"({"gem":1099511627776})", Canonical("0", "2147483647"), 0},
-        {"gem below 32 bits", R"({"gem":-1099511627776})", Canonical("0", "-2147483648"), 0},
-        {"coin one above 64 bits", R"({"coin":9223372036854775808})", Canonical("9223372036854775807"), 0},
-        {"coin above unsigned 64 bits", R"({"coin":18446744073709551616})", Canonical("9223372036854775807"), 0},
-        {"coin one below 64 bits", R"({"coin":-9223372036854775809})", Canonical("-9223372036854775808"), 0},
-        {"coin of 300 digits", "{\"coin\":" + std::string(300, '9') + "}", Canonical("9223372036854775807"), 0},
-        {"negative zero", R"({"coin":-0})", Canonical(), 0},
+        {"gem above 32 bits", R"({"gem":1099511627776})", Canonical("0", "2147483647"), {}},
+        {"gem below 32 bits", R"({"gem":-1099511627776})", Canonical("0", "-2147483648"), {}},
+        {"coin one above 64 bits", R"({"coin":9223372036854775808})", Canonical("9223372036854775807"), {}},
+        {"coin above unsigned 64 bits", R"({"coin":18446744073709551616})", Canonical("9223372036854775807"), {}},
+        {"coin one below 64 bits", R"({"coin":-9223372036854775809})", Canonical("-9223372036854775808"), {}},
+        {"coin of 300 digits", "{\"coin\":" + std::string(300, '9') + "}", Canonical("9223372036854775807"), {}},
+        {"negative zero", R"({"coin":-0})", Canonical(), {}},
+        {"negative zero with a fraction", R"({"coin":-0.0})", Canonical(), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LogCapture log;
-        const auto data = SaveDataJson::FromText(c.text);
+        Names wrongKind{"not set"};
+        const auto data = SaveDataJson::FromText(c.text, nullptr, &wrongKind);
         ASSERT_TRUE(data.has_value());
         EXPECT_EQ(SaveDataJson::ToText(*data), c.canonical);
-        EXPECT_EQ(log.Count(LogLevel::Error), c.errors);
+        EXPECT_EQ(wrongKind, c.wrongKind);
+        EXPECT_EQ(log.Count(LogLevel::Error), static_cast<int>(c.wrongKind.size()));
     }
 }
 

@@ -25,18 +25,6 @@ const std::string kFirstRun =
     R"("levelData_generator":[],"miniIslandData_rewardDate":[],"itemData_backBord":[],"itemData_ball":[],)"
     R"("levelData_baseUpgrade":[],"setting":{"volume_SE":50,"Volume_BGM":50}})";
 
-// A stored record written before this run, stamped 2023-12-31 12:00 UTC.
-std::string StoredRecord(std::int64_t coin = 1234, std::int32_t gem = 5) {
-    SaveData d;
-    d.coin = coin;
-    d.gem = gem;
-    d.lastSaveDate = DateStamp::FromUtcTicks(engine::TicksFromDate(2023, 12, 31, 12));
-    d.levelData_island.push_back({1, true, 4, 3, 2, 1});
-    return SaveDataJson::ToText(d);
-}
-
-SaveData Parse(const std::string& text) { return SaveDataJson::FromText(text).value(); }
-
 }  // namespace
 
 using SaveLoaderTest = SaveTestScene;
@@ -109,6 +97,43 @@ TEST_F(SaveLoaderTest, UnreadableStoredValuesAreEachKeptAsideThenReplaced) {
         runtime.reset();
     }
     for (std::size_t i = 0; i < sideKeys.size(); ++i) EXPECT_EQ(store->Stored(sideKeys[i]), cases[i]) << sideKeys[i];
+}
+
+// A record that reads but has members of the wrong kind is kept aside before anything overwrites it, and the
+// members that read are loaded; while the copy cannot be made, nothing is loaded and the record stays.
+TEST_F(SaveLoaderTest, ARecordWithAMemberOfTheWrongKindIsKeptAsideAndTheMembersThatReadAreLoaded) {
+    const std::string side = SaveLoader::kUnreadableKey;
+    const std::string stored =
+        R"({"coin":1500000.0,"gem":7,"levelData_island":{"islandIndex":1,"isOpen":true,"level_gate":6},)"
+        R"("levelData_generator":[{"index":1,"isOpen":true,"level_time":3,"level_value":2,"level_CTR":1}]})";
+    store->Seed("key_playerSaveData", stored);
+    auto broken = std::make_shared<std::atomic<bool>>(true);
+    store->failWrite = [=](std::string_view key, int) { return *broken && key == side; };
+    LogCapture log;
+    Start();
+    Frames(40);
+    EXPECT_EQ(loader->currentState(), State::InitialLoad);
+    EXPECT_EQ(loader->saveData_loaded, nullptr);
+    EXPECT_TRUE(log.Contains("the record stays in place"));
+
+    *broken = false;
+    ASSERT_GT(FramesUntil([&] { return Idling(); }, 100), 0);
+    const SaveData& live = *loader->saveData_loaded;
+    EXPECT_EQ(live.coin, 1500000);
+    EXPECT_EQ(live.gem, 7);
+    EXPECT_TRUE(live.levelData_island.empty());
+    ASSERT_EQ(live.levelData_generator.size(), 1u);
+    EXPECT_EQ(live.levelData_generator[0].level_time, 3);
+    EXPECT_TRUE(log.Contains("save data: the stored record has members of the wrong kind (levelData_island); it is kept "
+                             "under key_playerSaveData_unreadable and the members that read are loaded"));
+    EXPECT_EQ(store->Stored(side), stored);
+    EXPECT_TRUE(store->RecordWrites().empty());
+
+    loader->Save_ModGem(8);
+    Frames(3);
+    EXPECT_EQ(Parse(store->Stored()).gem, 8);
+    EXPECT_EQ(Parse(store->Stored()).coin, 1500000);
+    EXPECT_EQ(store->Stored(side), stored);
 }
 
 // A start that kept the text aside and stopped before the new record landed: the copy is there already.
@@ -518,7 +543,7 @@ TEST_F(SaveLoaderTest, DebugDeleteStoresAFreshRecord) {
     store->Seed("key_playerSaveData", StoredRecord());
     StartIdle();
     IslandData& old = loader->Get_IslandData(1).Result();
-    Task<> deleted = loader->DEBUG_SaveDataDelete();
+    Task<bool> deleted = loader->DEBUG_SaveDataDelete();
     EXPECT_EQ(loader->currentState(), State::InitialLoad);
     ASSERT_GT(FramesUntil([&] { return deleted.IsCompleted(); }), 0);
     EXPECT_TRUE(Idling());
@@ -549,7 +574,7 @@ TEST_F(SaveLoaderTest, DebugDeleteTakesNoOtherChangeAndStoresTheFreshRecordAsNew
         loader->Save_IslandData(island);
     };
     Frames(8);  // the auto-save gate is open
-    Task<> deleted = loader->DEBUG_SaveDataDelete();
+    Task<bool> deleted = loader->DEBUG_SaveDataDelete();
     EXPECT_TRUE(loader->closedForDelete());
     int frames = 0;
     while (!deleted.IsCompleted()) {
@@ -572,7 +597,7 @@ TEST_F(SaveLoaderTest, DebugDeleteThatTheStoreRefusesFailsAndKeepsTheOldRecordIn
     StartIdle();
     store->failDelete = true;
     LogCapture log;
-    Task<> deleted = loader->DEBUG_SaveDataDelete();
+    Task<bool> deleted = loader->DEBUG_SaveDataDelete();
     ASSERT_GT(FramesUntil([&] { return deleted.IsCompleted(); }), 0);
     EXPECT_TRUE(deleted.IsFaulted());
     EXPECT_TRUE(log.Contains("could not be deleted"));
@@ -585,6 +610,76 @@ TEST_F(SaveLoaderTest, DebugDeleteThatTheStoreRefusesFailsAndKeepsTheOldRecordIn
     ASSERT_GT(FramesUntil([&] { return save.IsCompleted(); }), 0);
     EXPECT_EQ(Parse(store->Stored()).gem, 42);
     EXPECT_EQ(Parse(store->Stored()).coin, 1234);
+}
+
+// A second delete asked while one runs is refused at once, and the first stores its fresh record.
+TEST_F(SaveLoaderTest, DeletesAskedWhileOneRunsAreRefused) {
+    store->Seed("key_playerSaveData", StoredRecord());
+    StartIdle();
+    LogCapture log;
+    Task<bool> first = loader->DEBUG_SaveDataDelete();
+    std::vector<Task<bool>> refused;
+    refused.push_back(loader->DEBUG_SaveDataDelete());  // in the same frame
+    Frame();
+    refused.push_back(loader->DEBUG_SaveDataDelete());  // while the first runs
+    for (auto& task : refused) {
+        ASSERT_TRUE(task.IsCompleted());
+        EXPECT_FALSE(task.Result());
+    }
+    EXPECT_TRUE(log.Contains("save data: the delete is refused"));
+    ASSERT_GT(FramesUntil([&] { return first.IsCompleted(); }), 0);
+    EXPECT_TRUE(first.Result());
+    EXPECT_EQ(store->Stored(), kFirstRun);
+    const auto changes = store->Changes();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_TRUE(changes[0].isDelete);
+    EXPECT_EQ(changes[1].value, kFirstRun);
+}
+
+// The stored record is gone once the delete has landed: its fresh record is written until it lands.
+TEST_F(SaveLoaderTest, ADeleteAlwaysLeavesAFreshRecordStored) {
+    store->Seed("key_playerSaveData", StoredRecord());
+    StartIdle();
+    store->failWrite = [](std::string_view, int before) { return before < 3; };
+    Task<bool> deleted = loader->DEBUG_SaveDataDelete();
+    ASSERT_GT(FramesUntil([&] { return deleted.IsCompleted(); }, 100), 0);
+    EXPECT_TRUE(deleted.Result());
+    EXPECT_EQ(store->Stored(), kFirstRun);
+    EXPECT_EQ(store->RecordWrites(), (std::vector<std::string>{kFirstRun}));
+    EXPECT_TRUE(Idling());
+}
+
+// Before the start-up load has a record there is nothing to delete: the delete is refused and the load goes on.
+TEST_F(SaveLoaderTest, ADeleteWhileTheStartUpLoadRetriesIsRefused) {
+    store->Seed("key_playerSaveData", StoredRecord());
+    store->failRead = [](std::string_view, int before) { return before < 6; };
+    Start();
+    Frames(2);
+    Task<bool> deleted = loader->DEBUG_SaveDataDelete();
+    ASSERT_TRUE(deleted.IsCompleted());
+    EXPECT_FALSE(deleted.Result());
+    EXPECT_FALSE(loader->closedForDelete());
+    ASSERT_GT(FramesUntil([&] { return Idling(); }), 0);
+    EXPECT_EQ(loader->saveData_loaded->coin, 1234);
+    EXPECT_TRUE(store->Changes().empty());
+}
+
+// While the start-up load retries there is no record: a coin or gem change is refused with an info line.
+TEST_F(SaveLoaderTest, CoinAndGemChangesBeforeTheRecordIsLoadedAreRefused) {
+    store->Seed("key_playerSaveData", StoredRecord());
+    store->failRead = [](std::string_view, int before) { return before < 4; };
+    Start();
+    Frame();
+    LogCapture log;
+    Task<> changes[] = {loader->Save_ModCoin(1, true), loader->Save_ModCoin(2, false), loader->Save_ModGem(3),
+                        loader->Save_ModCoinGem(4, 5)};
+    for (auto& task : changes) EXPECT_TRUE(task.IsCompleted() && !task.IsFaulted());
+    EXPECT_EQ(log.Count(LogLevel::Info), 4);
+    EXPECT_TRUE(log.Contains("save data: the coin change is refused: the record is not loaded yet"));
+    ASSERT_GT(FramesUntil([&] { return Idling(); }), 0);
+    EXPECT_EQ(loader->saveData_loaded->coin, 1234);
+    EXPECT_EQ(loader->saveData_loaded->gem, 5);
+    EXPECT_TRUE(store->Changes().empty());
 }
 
 TEST_F(SaveLoaderTest, FailedWriteLogsReturnsToIdlingAndTheNextSaveWritesEverything) {

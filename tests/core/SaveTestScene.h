@@ -4,12 +4,15 @@
 // frame is seen finished at the next frame's update stage, every run alike.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "core/DateStamp.h"
+#include "core/SaveDataJson.h"
 #include "core/SaveLoader.h"
 #include "engine/app/Runtime.h"
 #include "engine/clock/WallClock.h"
@@ -69,6 +72,8 @@ public:
         return ok;
     }
 
+    engine::StoreProblem Problem() const override { return inner_.Problem(); }
+
     std::vector<Change> Changes() {
         std::lock_guard lock(mutex_);
         return changes_;
@@ -94,6 +99,18 @@ private:
     int writes_ = 0;
 };
 
+// A stored record written before this run, stamped 2023-12-31 12:00 UTC.
+inline std::string StoredRecord(std::int64_t coin = 1234, std::int32_t gem = 5) {
+    SaveData d;
+    d.coin = coin;
+    d.gem = gem;
+    d.lastSaveDate = DateStamp::FromUtcTicks(engine::TicksFromDate(2023, 12, 31, 12));
+    d.levelData_island.push_back({1, true, 4, 3, 2, 1});
+    return SaveDataJson::ToText(d);
+}
+
+inline SaveData Parse(const std::string& text) { return SaveDataJson::FromText(text).value(); }
+
 class SaveTestScene : public ::testing::Test {
 protected:
     static constexpr float kFrame = 0.125f;
@@ -115,7 +132,7 @@ protected:
         // The builder keeps its own copy of `more`: a scene reload calls it again.
         runtime->LoadScene([this, more](engine::Scene& scene) {
             loader = &scene.CreateObject("SaveLoader").AddComponent<SaveLoader>();
-            loader->store = store;
+            loader->store = loaderStore ? loaderStore : store;
             if (more) more(scene);
         });
     }
@@ -135,14 +152,31 @@ protected:
         return -1;
     }
     bool Idling() const { return loader->currentState() == SaveLoader::state::Idling; }
+
+    // A store file of its own, unknown to `store`, for faults of the file itself: `dataFile` in a folder of
+    // its own, written (or damaged, locked, write-protected) by the test; UseDataFile() gives it to the loader.
+    void SeedDataFile(const std::string& record) {
+        ASSERT_TRUE(engine::SqliteStore(dataFile).SetString("key_playerSaveData", record));
+    }
+    void UseDataFile() { loaderStore = std::make_shared<engine::SqliteStore>(dataFile, /*busyTimeoutMs=*/0); }
+    std::string StoredInDataFile() {
+        return engine::SqliteStore(dataFile).Read("key_playerSaveData").Value().value_or("<none>");
+    }
     void StartIdle(const std::function<void(engine::Scene&)>& more = {}) {
         Start(more);
         ASSERT_GT(FramesUntil([&] { return Idling(); }), 0);
     }
 
     TestFolder folder;
+    const std::filesystem::path dataFolder = [this] {
+        std::filesystem::create_directory(folder.Path() / "data");
+        return folder.Path() / "data";
+    }();
+    const std::string dataFile = (dataFolder / "store.sqlite").string();
     std::shared_ptr<engine::FixedZoneClock> clock;
     std::shared_ptr<RecordingStore> store;
+    // The store the loader uses instead of `store`, when set.
+    std::shared_ptr<engine::KeyValueStore> loaderStore;
     std::unique_ptr<engine::Runtime> runtime;
     SaveLoader* loader = nullptr;
 };

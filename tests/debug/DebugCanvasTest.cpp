@@ -12,6 +12,7 @@
 #include "debug/BuildDebugCanvas.h"
 #include "debug/DebugCanvas.h"
 #include "engine/clock/WallClock.h"
+#include "engine/log/EscapeControlCharacters.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "engine/uikit/UiCanvas.h"
@@ -261,7 +262,7 @@ TEST_F(DebugReload, TwoReloadsStartedTogetherBothRunToTheirEnd) {
     auto sheetsRead = [&] {
         int n = 0;
         for (const auto& line : log.Lines())
-            for (const char* sheet : sheettest::kSheets) n += line.text == sheettest::Shipped(sheet);
+            for (const char* sheet : sheettest::kSheets) n += line.text == engine::EscapeControlCharacters(sheettest::Shipped(sheet));
         return n;
     };
     menu->MasterSOReload();
@@ -292,7 +293,9 @@ class DebugDelete : public SaveTestScene {};
 
 TEST_F(DebugDelete, ADeleteTheStoreRefusesReloadsNothingAndPlayGoesOnAtItsSpeed) {
     DebugCanvas* menu = nullptr;
-    store->Seed("key_playerSaveData", SaveDataJson::ToText(SaveData{.coin = 77}));
+    SaveData record;
+    record.coin = 77;
+    store->Seed("key_playerSaveData", SaveDataJson::ToText(record));
     StartIdle([&](engine::Scene& scene) { menu = &BuildDebugCanvas(scene); });
     store->failDelete = true;
     engine::Time::SetTimeScale(1.5f);
@@ -319,6 +322,31 @@ TEST_F(DebugDelete, ADeleteThatWorkedLoadsTheSceneAgainAtTheNormalSpeed) {
     EXPECT_FALSE(oldLoader.Alive());
     EXPECT_NE(SaveLoader::Inst(), nullptr);  // built again
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// Two presses in quick succession: the second is refused while the first runs. One delete, one fresh record,
+// one reload, and the new scene plays at the normal speed.
+TEST_F(DebugDelete, ASecondPressWhileADeleteRunsIsRefused) {
+    DebugCanvas* menu = nullptr;
+    SaveData record;
+    record.coin = 77;
+    store->Seed("key_playerSaveData", SaveDataJson::ToText(record));
+    StartIdle([&](engine::Scene& scene) { menu = &BuildDebugCanvas(scene); });
+    const engine::LifeWatch oldMenu = menu->Watch();
+    engine::LogCapture log;
+    menu->SaveDataDelete();
+    menu->SaveDataDelete();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    ASSERT_GT(FramesUntil([&] { return !oldMenu.Alive(); }), 0);
+    EXPECT_TRUE(log.Contains("save data: the delete is refused"));
+    EXPECT_FALSE(log.Contains("not reloaded"));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_GT(FramesUntil([&] { return Idling(); }), 0);
+    const auto changes = store->Changes();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_TRUE(changes[0].isDelete);
+    EXPECT_EQ(SaveDataJson::FromText(changes[1].value)->coin, 0);
+    EXPECT_EQ(loader->saveData_loaded->coin, 0);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <set>
 
 #include "engine/clock/WallClock.h"
 #include "engine/format/NumberFormat.h"
+#include "engine/log/EscapeControlCharacters.h"
 #include "engine/log/Log.h"
 #include "engine/math/Saturate.h"
 #include "engine/random/Random.h"
@@ -83,6 +86,54 @@ TEST(WallClock, ZonesAndOffsetChanges) {
     EXPECT_EQ(dst.ToUtc(dst.ToLocal(change + kTicksPerHour)), change + kTicksPerHour);
     EXPECT_EQ(TicksFromDate(1, 1, 1), 0);
     EXPECT_EQ(TicksFromDate(1970, 1, 1), kUnixEpochTicks);
+}
+
+// The device clock as POSIX gives it (seconds, nanoseconds) reads right over the whole date-stamp range.
+TEST(WallClock, SystemTimeReadsRightFromYearOneToYear9999) {
+    struct Case {
+        std::int64_t ticks;  // the instant as ticks
+        std::int64_t nanoseconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {TicksFromDate(1, 1, 1), 0, "01/01/0001 00:00:00"},
+        {TicksFromDate(1754, 8, 30, 22, 43, 41), 0, "08/30/1754 22:43:41"},
+        {TicksFromDate(1969, 12, 31, 23, 59, 59), 500'000'000, "12/31/1969 23:59:59"},
+        {TicksFromDate(2024, 2, 29, 12, 0, 0), 100, "02/29/2024 12:00:00"},
+        {TicksFromDate(9999, 12, 31, 23, 59, 59), 999'999'999, "12/31/9999 23:59:59"},
+    };
+    for (const Case& c : cases) {
+        const std::int64_t seconds = (c.ticks - kUnixEpochTicks) / kTicksPerSecond;
+        const std::int64_t read = TicksFromUnixTime(seconds, c.nanoseconds);
+        EXPECT_EQ(read, c.ticks + c.nanoseconds / 100) << c.text;
+        EXPECT_EQ(DateTimeText(read), c.text);
+    }
+    EXPECT_EQ(TicksFromUnixTime((kMaxTicks - kUnixEpochTicks) / kTicksPerSecond, 999'999'999), kMaxTicks);
+    // Outside the range the reading stays at its ends.
+    EXPECT_EQ(TicksFromUnixTime(std::numeric_limits<std::int64_t>::min(), 0), 0);
+    EXPECT_EQ(TicksFromUnixTime(std::numeric_limits<std::int64_t>::max(), 0), kMaxTicks);
+
+    const std::int64_t now = SystemClock().UtcNowTicks();
+    const std::int64_t posixNow = TicksFromUnixTime(static_cast<std::int64_t>(std::time(nullptr)), 0);
+    EXPECT_LT(std::llabs(now - posixNow), 5 * kTicksPerSecond);
+}
+
+TEST(EscapeControlCharacters, WritesControlsAsEscapesAndKeepsTheRest) {
+    struct Case {
+        std::string text;
+        const char* escaped;
+    };
+    const Case cases[] = {
+        {"index,level\r\n1,0\n", "index,level\\r\\n1,0\\n"},
+        {"a\tb", "a\\tb"},
+        {"\x1b[2J\x07", "\\x1B[2J\\x07"},
+        {std::string("nul\0end", 7), "nul\\x00end"},
+        {"del\x7f", "del\\x7F"},
+        {"C:\\path \\n", "C:\\\\path \\\\n"},
+        {"\"quoted\", caf\xc3\xa9 \xe2\x82\xac", "\"quoted\", caf\xc3\xa9 \xe2\x82\xac"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EscapeControlCharacters(c.text), c.escaped) << c.escaped;
 }
 
 TEST(NumberFormat, GeneralAndFixedFollowTheCulture) {

@@ -4,6 +4,7 @@
 
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiRect.h"
+#include "engine/uikit/UiScaleToFit.h"
 #include "UiFixture.h"
 
 using namespace engine;
@@ -20,20 +21,28 @@ void ExpectNear(glm::vec3 a, glm::vec2 b) {
 class UiLayoutTest : public UiFixture {};
 
 TEST_F(UiLayoutTest, CanvasScalesTheReferenceResolutionToTheScreen) {
+    using Mode = UiCanvas::ScaleMode;
     struct Case {
+        Mode mode;
         int w, h;
         float scale;
         glm::vec2 size;  // the canvas in reference units
     };
     const Case cases[] = {
-        {1080, 1920, 1.0f, {1080.0f, 1920.0f}},
-        {540, 960, 0.5f, {1080.0f, 1920.0f}},
-        {1920, 1080, 1.0f, {1920.0f, 1080.0f}},   // the two ratios cancel out
-        {1080, 2400, 1.1180340f, {965.9813f, 2146.6252f}},  // a taller phone: both ratios count
+        {Mode::Match, 1080, 1920, 1.0f, {1080.0f, 1920.0f}},
+        {Mode::Match, 540, 960, 0.5f, {1080.0f, 1920.0f}},
+        {Mode::Match, 1920, 1080, 1.0f, {1920.0f, 1080.0f}},   // the two ratios cancel out
+        {Mode::Match, 1080, 2400, 1.1180340f, {965.9813f, 2146.6252f}},  // a taller phone: both ratios count
+        // Expanding, the whole reference rectangle stays on screen; another shape adds room along one side.
+        {Mode::Expand, 360, 640, 1.0f / 3.0f, {1080.0f, 1920.0f}},
+        {Mode::Expand, 1080, 2400, 1.0f, {1080.0f, 2400.0f}},
+        {Mode::Expand, 1280, 720, 0.375f, {3413.333f, 1920.0f}},
+        {Mode::Expand, 2048, 1536, 0.8f, {2560.0f, 1920.0f}},
     };
     UiCanvas& canvas = Build([](SceneObject&) {});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w * 10000 + c.h);
+        canvas.scaleMode = c.mode;
         Screen::SetSize(c.w, c.h);
         canvas.SyncTree();
         EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f);
@@ -44,6 +53,38 @@ TEST_F(UiLayoutTest, CanvasScalesTheReferenceResolutionToTheScreen) {
         ExpectNear(corners[0], glm::vec2(0.0f));
         ExpectNear(corners[2], Screen::size());
     }
+}
+
+TEST_F(UiLayoutTest, AFitNodeScalesDownIntoItsParentAboutItsPivotAndNeverUp) {
+    UiScaleToFit* sheet = nullptr;
+    UiRect* corner = nullptr;
+    UiCanvas& canvas = Build([&](SceneObject& root) {
+        sheet = &UiFactory::FitNode(root, "Sheet", glm::vec2(1000.0f, 1500.0f));
+        sheet->Place(glm::vec2(0.5f, 0.0f), glm::vec2(1000.0f, 1500.0f));  // on the bottom edge
+        corner = &UiFactory::Node(sheet->object(), "Corner");
+        corner->Place(glm::vec2(1.0f), glm::vec2(100.0f));                // its top-right corner
+    });
+    canvas.SyncTree();
+    EXPECT_FLOAT_EQ(sheet->FitScale(), 1.0f);
+    ExpectNear(sheet->WorldCorners()[0], glm::vec2(40.0f, 0.0f));
+    ExpectNear(corner->WorldCorners()[2], glm::vec2(1040.0f, 1500.0f));
+
+    // A landscape window: the canvas is 1080 units tall, the sheet shrinks to it and keeps to the bottom
+    // edge and the middle; its children keep their own units.
+    Screen::SetSize(1920, 1080);
+    canvas.SyncTree();
+    const float s = 1080.0f / 1500.0f;
+    EXPECT_NEAR(sheet->FitScale(), s, 1e-5f);
+    EXPECT_NEAR(sheet->transform().localScale().x, s, 1e-5f);
+    ExpectNear(sheet->WorldCorners()[0], glm::vec2(960.0f - 500.0f * s, 0.0f));
+    ExpectNear(sheet->WorldCorners()[2], glm::vec2(960.0f + 500.0f * s, 1080.0f));
+    ExpectNear(corner->WorldCorners()[2], glm::vec2(960.0f + 500.0f * s, 1080.0f));
+    EXPECT_NEAR(corner->size().x, 100.0f, kEps);
+
+    // Back in a window with room to spare it is at its own size again, never larger.
+    Screen::SetSize(2160, 3840);
+    canvas.SyncTree();
+    EXPECT_FLOAT_EQ(sheet->transform().localScale().x, 1.0f);
 }
 
 TEST_F(UiLayoutTest, AnchoredCornerElementFollowsTheScreen) {

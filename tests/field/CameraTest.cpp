@@ -251,12 +251,40 @@ TEST(CameraTest, HeldTimerRunsOnScaledTime) {
     Time::SetTimeScale(1.0f);
 }
 
+// The first frame only stores the start: no clamp and no drag, however far out it starts or whatever delta
+// is waiting; moving starts on the next frame.
+TEST(CameraTest, TheTargetStaysStillOnItsFirstFrame) {
+    struct Case {
+        const char* name;
+        glm::vec3 start;
+        glm::vec3 waitingDelta;  // the touch reader's delta before the first frame
+        glm::vec3 second;        // position after the second frame
+    } cases[] = {
+        {"beyond the z limit", {1, 0, 15}, {0, 0, 0}, {1, 0, 10}},
+        {"beyond the x limit", {-12, 0, 0}, {0, 0, 0}, {-10, 0, 0}},
+        {"inside with a drag waiting", {2, 0, 3}, {10, 0, -5}, {2.0f - 0.2f, 0, 3.0f + 0.1f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CameraRig r(c.start);
+        r.touch->prePosiForDelta = c.waitingDelta;
+        EXPECT_FALSE(r.target->isInitialized);
+        r.Frame();
+        EXPECT_TRUE(r.target->isInitialized);
+        ExpectVec(r.at(), c.start, __LINE__);
+        ExpectVec(r.target->setPosi, c.start, __LINE__);
+        r.touch->prePosiForDelta = c.waitingDelta;
+        r.Frame();
+        ExpectVec(r.at(), c.second, __LINE__);
+    }
+}
+
 // The limits: one rule per frame, z before x; the other components take the stored setPosi.
 TEST(CameraTest, MoveLimitsClampBackOneComponentPerFrame) {
     struct Case {
         const char* name;
         glm::vec3 start;                 // local position at the first frame (stored in setPosi)
-        std::vector<glm::vec3> frames;   // position after each frame, the first frame included
+        std::vector<glm::vec3> frames;   // position after each frame after the first
     } cases[] = {
         {"beyond z and x: z first, then x", {12, 0, 15}, {{12, 0, 10}, {10, 0, 10}, {10, 0, 10}}},
         {"below both", {-11, 0, -12}, {{-11, 0, -10}, {-10, 0, -10}}},
@@ -265,6 +293,7 @@ TEST(CameraTest, MoveLimitsClampBackOneComponentPerFrame) {
     };
     for (const Case& c : cases) {
         CameraRig r(c.start);
+        r.Frame();
         int i = 0;
         for (glm::vec3 expected : c.frames) {
             r.Frame();

@@ -150,7 +150,11 @@ TEST(GatePass, EveryRateQueryPlaysThePassEffect) {
     StopEffects(gate);
     EXPECT_FLOAT_EQ(gate.Get_Rate(), 1.1f);
     EXPECT_TRUE(gate.eff_ballPath->isPlaying());
-    EXPECT_FLOAT_EQ(gate.Get_Rate(), 1.1f);  // a second ball in the same frame pays the same
+    // A second ball in the same frame pays the same and plays the effect again.
+    gate.eff_ballPath->Stop();
+    ASSERT_FALSE(gate.eff_ballPath->isPlaying());
+    EXPECT_FLOAT_EQ(gate.Get_Rate(), 1.1f);
+    EXPECT_TRUE(gate.eff_ballPath->isPlaying());
 }
 
 // ---- the gate-rate buff -------------------------------------------------------------------------------

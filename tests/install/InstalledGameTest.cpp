@@ -1,20 +1,37 @@
 // The game installed into a folder of its own runs from anywhere: it finds its tables beside its
-// executable, or where BALLISLES_DATA_DIR points, and says so plainly when they are not there.
+// executable, or where BALLISLES_DATA_DIR points, and says so plainly when they are not there. It keeps its
+// save in the user's data folder only, one copy at a time, and a quit saves what was earned.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "core/SaveDataJson.h"
 #include "engine/store/TestFolder.h"
+
+extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
 struct Outcome {
-    int status = -1;
-    std::string output;  // standard output and error
+    int status = -1;       // the exit status; 128 + the signal that ended it
+    std::string output;    // standard output and error
     long long coins = -1;  // from the "coins N" line; -1 when there is none
 };
 
@@ -26,12 +43,107 @@ Outcome Shell(const std::string& command) {
     char buffer[4096];
     while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
     run.status = pclose(pipe);
-    const std::size_t at = run.output.rfind("coins ");
-    if (at != std::string::npos) run.coins = std::stoll(run.output.substr(at + 6));
     return run;
 }
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// The environment of a run: this one's, with the given variables set (an empty value unsets one).
+std::vector<std::string> Environment(const std::map<std::string, std::string>& changes) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (!changes.count(entry.substr(0, entry.find('=')))) env.push_back(entry);
+    }
+    for (const auto& [name, value] : changes)
+        if (!value.empty()) env.push_back(name + "=" + value);
+    return env;
+}
+
+// One start of the game, in a folder of its own, its output going to a file.
+class GameRun {
+public:
+    GameRun(const fs::path& binary, const std::vector<std::string>& args, const fs::path& folder,
+            const std::vector<std::string>& environment, const fs::path& outputFile)
+        : outputFile_(outputFile) {
+        std::vector<std::string> argStrings{binary.string()};
+        argStrings.insert(argStrings.end(), args.begin(), args.end());
+        std::vector<char*> argv, envp;
+        for (std::string& a : argStrings) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> envStrings = environment;
+        for (std::string& e : envStrings) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        const std::string dir = folder.string(), out = outputFile.string();
+        pid_ = fork();
+        if (pid_ == 0) {
+            // Only async-signal-safe calls until the game starts. Signals act as they would from a terminal.
+            std::signal(SIGINT, SIG_DFL);
+            std::signal(SIGTERM, SIG_DFL);
+            const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0 || ::chdir(dir.c_str()) != 0) _exit(127);
+            ::dup2(fd, 1);
+            ::dup2(fd, 2);
+            ::execve(argv[0], argv.data(), envp.data());
+            _exit(127);
+        }
+    }
+    ~GameRun() {
+        if (pid_ > 0 && !waited_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    bool Started() const { return pid_ > 0; }
+    void Signal(int signal) const { ::kill(pid_, signal); }
+
+    Outcome Wait() {
+        Outcome run;
+        int status = 0;
+        if (::waitpid(pid_, &status, 0) == pid_) {
+            waited_ = true;
+            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        std::ifstream in(outputFile_);
+        std::ostringstream text;
+        text << in.rdbuf();
+        run.output = text.str();
+        std::istringstream lines(run.output);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("coins ", 0) == 0) run.coins = std::stoll(line.substr(6));
+        return run;
+    }
+
+private:
+    fs::path outputFile_;
+    pid_t pid_ = -1;
+    bool waited_ = false;
+};
+
+// The balance in a store file, read as another program would (read-only, beside the game that writes it);
+// none while there is no record yet.
+std::optional<long long> StoredCoins(const fs::path& storeFile) {
+    if (!fs::exists(storeFile)) return std::nullopt;
+    sqlite3* db = nullptr;
+    std::optional<long long> coins;
+    if (sqlite3_open_v2(storeFile.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 1000);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = 'key_playerSaveData'", -1, &st, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW) {
+            const std::string text(static_cast<const char*>(sqlite3_column_blob(st, 0)),
+                                   static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+            if (const auto record = SaveDataJson::FromText(text)) coins = record->coin;
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return coins;
+}
 
 class InstalledGame : public testing::Test {
 protected:
@@ -43,19 +155,47 @@ protected:
     }
     fs::path game() const { return temp_.Path() / "game"; }
     fs::path elsewhere() const { return temp_.Path() / "elsewhere"; }
+    fs::path home() const { return temp_.Path() / "home"; }
+    // Where SDL puts the app's data folder under home().
+    fs::path saveFolder() const { return home() / "BallIsles" / "BallIsles"; }
+    fs::path storeFile() const { return saveFolder() / "store.sqlite"; }
 
-    // Starts the installed game headless from another folder, on a fresh save of its own, for `seconds` of
-    // game time. `dataDir` sets BALLISLES_DATA_DIR (empty: unset).
-    Outcome Play(int seconds, const std::string& dataDir = {}) const {
-        const std::string env = dataDir.empty() ? "env -u BALLISLES_DATA_DIR" : "env BALLISLES_DATA_DIR=" + Quoted(dataDir);
-        // Under the sanitizers, the GL driver's few bytes still held at exit are not the game's.
-        const std::string leaks = " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"";
-        return Shell("cd " + Quoted(elsewhere()) + " && " + env + leaks + " XDG_DATA_HOME=" + Quoted(temp_.Path() / "home") +
-                     " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + Quoted(game() / "ballisles") +
-                     " --play " + std::to_string(seconds));
+    // Starts the installed game headless from another folder, its save under `dataHome` (XDG_DATA_HOME).
+    // `dataDir` sets BALLISLES_DATA_DIR (empty: unset).
+    std::unique_ptr<GameRun> Start(const std::vector<std::string>& args, const std::string& dataDir = {},
+                                   const fs::path& dataHome = {}) {
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::vector<std::string> env = Environment({
+            {"BALLISLES_DATA_DIR", dataDir},
+            {"XDG_DATA_HOME", (dataHome.empty() ? home() : dataHome).string()},
+            {"SDL_VIDEODRIVER", "offscreen"},
+            {"SDL_AUDIODRIVER", "dummy"},
+            // Under the sanitizers, the GL driver's few bytes still held at exit are not the game's.
+            {"ASAN_OPTIONS", std::string(asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0"},
+        });
+        const fs::path output = temp_.Path() / ("output-" + std::to_string(++runs_) + ".txt");
+        auto run = std::make_unique<GameRun>(game() / "ballisles", args, elsewhere(), env, output);
+        EXPECT_TRUE(run->Started());
+        return run;
+    }
+    Outcome Run(const std::vector<std::string>& args, const std::string& dataDir = {}, const fs::path& dataHome = {}) {
+        return Start(args, dataDir, dataHome)->Wait();
+    }
+    // Plays `seconds` of game time on the save under home().
+    Outcome Play(int seconds, const std::string& dataDir = {}) { return Run({"--play", std::to_string(seconds)}, dataDir); }
+
+    // Waits until the game has stored a balance above 0; false after a minute without one.
+    bool StoredCoinsAppear() const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (StoredCoins(storeFile()).value_or(0) > 0) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
     }
 
     TestFolder temp_;
+    int runs_ = 0;
 };
 
 }  // namespace
@@ -69,6 +209,8 @@ TEST_F(InstalledGame, HoldsTheGameAndItsTablesAndEarnsCoinsFromAnotherFolder) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("master data not loaded"), std::string::npos) << run.output;
     EXPECT_GT(run.coins, 0) << run.output;
+    // What it printed is what it stored.
+    EXPECT_EQ(StoredCoins(storeFile()), run.coins);
 }
 
 TEST_F(InstalledGame, AMissingTablesFolderIsAnErrorNamingItAndTheVariablePointsElsewhere) {
@@ -76,6 +218,9 @@ TEST_F(InstalledGame, AMissingTablesFolderIsAnErrorNamingItAndTheVariablePointsE
     fs::rename(game() / "data", moved);
 
     const Outcome missing = Play(1);
+    EXPECT_NE(missing.status, 0) << missing.output;
+    EXPECT_EQ(missing.coins, -1) << missing.output;  // no balance from a run without its tables
+    EXPECT_NE(missing.output.find("the shipped tables did not load"), std::string::npos) << missing.output;
     const std::string folder = (game() / "data" / "masterdata").string();
     EXPECT_NE(missing.output.find("shipped master data not loaded: the tables folder " + folder + " cannot be read"),
               std::string::npos)
@@ -85,4 +230,72 @@ TEST_F(InstalledGame, AMissingTablesFolderIsAnErrorNamingItAndTheVariablePointsE
     const Outcome pointed = Play(30, moved.string());
     EXPECT_EQ(pointed.output.find("master data not loaded"), std::string::npos) << pointed.output;
     EXPECT_GT(pointed.coins, 0) << pointed.output;
+}
+
+// The coins earned since the last auto-save are saved when the game is told to stop, and the next start
+// has them.
+TEST_F(InstalledGame, CoinsEarnedThenASignalToStopAreThereAtTheNextStart) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        fs::remove_all(home());
+        auto game = Start({"--play", "86400"});
+        ASSERT_TRUE(StoredCoinsAppear()) << signal;
+        game->Signal(signal);
+        const Outcome stopped = game->Wait();
+        EXPECT_EQ(stopped.status, 0) << stopped.output;
+        ASSERT_GT(stopped.coins, 0) << stopped.output;
+        EXPECT_EQ(StoredCoins(storeFile()), stopped.coins) << signal;
+
+        // A second of play earns nothing yet: the balance it reports is the one it found.
+        const Outcome restarted = Play(1);
+        EXPECT_EQ(restarted.status, 0) << restarted.output;
+        EXPECT_EQ(restarted.coins, stopped.coins) << restarted.output;
+    }
+}
+
+TEST_F(InstalledGame, ASecondCopyOnTheSameSaveIsRefusedAndAnotherSaveRunsBeside) {
+    auto first = Start({"--play", "86400"});
+    ASSERT_TRUE(StoredCoinsAppear());
+
+    const Outcome second = Play(1);
+    EXPECT_EQ(second.status, 1) << second.output;
+    EXPECT_NE(second.output.find("the game is already running"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find((saveFolder() / "store.lock").string()), std::string::npos) << second.output;
+    EXPECT_EQ(second.coins, -1) << second.output;
+
+    const Outcome beside = Run({"--play", "1"}, {}, temp_.Path() / "other-home");
+    EXPECT_EQ(beside.status, 0) << beside.output;
+    EXPECT_EQ(beside.coins, 0) << beside.output;
+
+    first->Signal(SIGTERM);
+    const Outcome stopped = first->Wait();
+    EXPECT_EQ(stopped.status, 0) << stopped.output;
+    EXPECT_EQ(StoredCoins(storeFile()), stopped.coins);
+}
+
+// Without a data folder the save is made nowhere else (it would be lost to every later start).
+TEST_F(InstalledGame, WithoutADataFolderItNamesTheFolderNeededAndStops) {
+    const fs::path notAFolder = temp_.Path() / "not-a-folder";
+    std::ofstream(notAFolder) << "a file";
+    const Outcome run = Run({"--play", "1"}, {}, notAFolder);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("no data folder for the save"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find((notAFolder / "BallIsles" / "BallIsles").string() + "/"), std::string::npos) << run.output;
+    EXPECT_EQ(run.coins, -1);
+    EXPECT_TRUE(fs::is_empty(elsewhere()));  // nothing in the working folder
+}
+
+TEST_F(InstalledGame, ARunWhoseSaveNeverLoadsReportsNoCoins) {
+    fs::create_directories(storeFile());  // a folder where the store file should be: it never opens
+    const Outcome run = Play(2);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("the save never loaded"), std::string::npos) << run.output;
+    EXPECT_EQ(run.coins, -1) << run.output;
+}
+
+TEST_F(InstalledGame, HelpPrintsTheUsage) {
+    for (const char* help : {"--help", "-h"}) {
+        const Outcome run = Run({help});
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.rfind("usage: ballisles", 0), 0u) << run.output;
+    }
 }

@@ -259,8 +259,12 @@ TEST(CSVSerializer, IdValueSheetsListOneRecordsFieldsAsRows) {
 }
 
 TEST(CSVSerializer, NoTextCrashesIt) {
-    // Random texts over the characters that steer the parser and the conversions.
-    const std::string alphabet = "\"\\,\r\nn.e-+0123456789 aIslndtrufTRUE\t\xC3\xA9\x00\xFF";
+    // Random texts over the characters that steer the parser and the conversions, NUL and 0xFF among them
+    // (the std::string literal keeps the NUL; a C string would end there).
+    using namespace std::string_literals;
+    const std::string alphabet = "\"\\,\r\nn.e-+0123456789 aIslndtrufTRUE\t\xC3\xA9\x00\xFF"s;
+    ASSERT_NE(alphabet.find('\0'), std::string::npos);
+    ASSERT_NE(alphabet.find('\xFF'), std::string::npos);
     std::mt19937 rng(12345);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     std::uniform_int_distribution<int> length(0, 60);

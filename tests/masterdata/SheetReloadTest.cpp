@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/app/Runtime.h"
+#include "engine/log/EscapeControlCharacters.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
 #include "masterdata/CsvError.h"
@@ -130,7 +131,8 @@ TEST_F(SheetReload, ReplacesEveryTableFromItsSheetInOrder) {
     int bodies = 0;
     for (const auto& line : logs.Lines()) {
         EXPECT_EQ(line.text.find(kSheetID), std::string::npos);
-        bodies += line.level == LogLevel::Info && line.text == Shipped("Parameter_Spike");
+        EXPECT_EQ(line.text.find_first_of("\r\n"), std::string::npos) << line.text;
+        bodies += line.level == LogLevel::Info && line.text == engine::EscapeControlCharacters(Shipped("Parameter_Spike"));
     }
     EXPECT_EQ(bodies, 1);
 }
@@ -190,6 +192,34 @@ TEST_F(SheetReload, AFailurePartWayStopsTheReloadAtItsStepAndKeepsEveryOldTable)
         EXPECT_EQ(server_.SheetsAsked().back(), c.sheet) << c.what;
         EXPECT_GT(server_.Targets().size(), asked) << c.what;
     }
+}
+
+// Only a success carries a sheet: a redirect (never followed), a not-modified or an error reply fails the
+// reload with its status, whatever body it brought, and every old table stays.
+TEST_F(SheetReload, AReplyOutsideTheSuccessRangeFailsTheReloadWithItsStatus) {
+    // Taken for the sheet, this body would empty the table.
+    const std::string headerOnly = "index,time_base,value_base\r\n";
+    for (const int status : {301, 302, 303, 304, 307, 308, 404, 500}) {
+        server_.Set("Parameter_IslandOpen", {status, headerOnly});
+        LogCapture logs;
+        auto task = db_->LoadData();
+        ASSERT_TRUE(Run(task)) << status;
+        try {
+            task.Result();
+            ADD_FAILURE() << "a reply with status " << status << " reloaded the tables";
+        } catch (const MasterDataError& e) {
+            EXPECT_NE(std::string(e.what()).find("HTTP status " + std::to_string(status)), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Kept(), std::vector<bool>(8, true)) << status;
+        EXPECT_EQ(server_.SheetsAsked().back(), "Parameter_IslandOpen") << status;
+        EXPECT_EQ(logs.Count(LogLevel::Info), 0) << status;  // no body was taken
+    }
+    // Any 2xx status is a success.
+    for (const char* sheet : kSheets) server_.Set(sheet, {203, Shipped(sheet)});
+    auto task = db_->LoadData();
+    ASSERT_TRUE(Run(task));
+    EXPECT_NO_THROW(task.Result());
+    EXPECT_EQ(Kept(), std::vector<bool>(8, false));
 }
 
 TEST_F(SheetReload, LookupsDuringTheReloadSeeTheOldTablesUntilEverySheetIsRead) {

@@ -178,7 +178,9 @@ TEST_F(ShippedTables, CataloguesCoverEveryDesignGeneratorAndSound) {
     };
     for (const int a : indexes)
         for (const int b : indexes)
-            if (a < b) EXPECT_NE(look(a), look(b)) << a << " and " << b;
+            if (a < b) {
+                EXPECT_NE(look(a), look(b)) << a << " and " << b;
+            }
 
     const SO_SoundData& s = *db_->mSO_SoundData;
     for (int g = 1; g <= generators_; ++g) EXPECT_TRUE(s.Get_SoundData_SE(g).has_value()) << g;

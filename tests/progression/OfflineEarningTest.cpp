@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "StartupSteps.h"
 #include "ads/Admob_Interstitial.h"
 #include "ads/Admob_Reward.h"
 #include "core/DateStamp.h"
@@ -72,6 +73,7 @@ protected:
                 offline = &managers.AddComponent<OfflineEarningManager>();
                 managers.AddComponent<Admob_Interstitial>();
                 gate = &managers.AddComponent<Admob_Reward>();
+                AddStartupSteps(s, "OfflineEarningManager");
             },
             record);
         Frames(60);
@@ -148,6 +150,7 @@ TEST_F(OfflineEarningTest, ASaveDuringStartUpDoesNotEatTheHours) {
         [&](engine::Scene& s) {
             AddGenerator(s, 1);
             offline = &s.CreateObject("Offline").AddComponent<OfflineEarningManager>();
+            AddStartupSteps(s, "OfflineEarningManager");
         },
         RecordSavedAt(StampAgo(3 * kTicksPerHour + 40 * kTicksPerMinute)));
     wallet->Set_Gem(1, 0.0f);

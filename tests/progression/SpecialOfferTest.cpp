@@ -302,14 +302,29 @@ TEST_F(SpecialOfferTest, RefusingStartsANewCycleWithNewDraws) {
 }
 
 TEST_F(SpecialOfferTest, NoNewCycleWhileTheClaimWaitsAtTheRewardGate) {
-    StartWith(Arrays{});
+    Arrays a;
+    a.offerDuration = 1;  // a cycle charges for 1 to 1.25 s
+    StartWith(a);
     ReadyOffer(SpecialOfferType::Gate);
-    gate->isRewardGet = false;
-    gate->rewardAction = nullptr;
-    Frames(200);
+    // The claim is handed to the gate, which is held (as while an ad shows) for twice a cycle's charging.
+    gate->SetEnabled(false);
+    gate->ShowRewardedAd([] { SpecialOfferManager::Inst()->OfferClaim(); });
+    const float charge = offers->setOfferDuration;
+    Frames(static_cast<int>(2.0f * charge / kFrame));
+    ASSERT_TRUE(gate->isRewardGet);  // the claim still waits
     EXPECT_EQ(offers->currentState(), State::Ready);
-    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(offers->setOfferDuration, charge);  // no new draws
+    EXPECT_EQ(opened.size(), 1u);                 // and no new popup
     EXPECT_FALSE(offerGate->currentActiveState);
+    EXPECT_TRUE(gauges.empty());
+
+    // The gate's step runs the claim: the waiting offer is the one that starts.
+    gate->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(offers->currentState(), State::OfferActivate);
+    EXPECT_TRUE(offerGate->currentActiveState);
+    EXPECT_FLOAT_EQ(offerGate->Get_Rate(), 1.5f);
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 struct EmptyCase {

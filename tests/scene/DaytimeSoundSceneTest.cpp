@@ -94,6 +94,39 @@ TEST(DaytimeSoundScene, MusicAndHooksPlayOnAfterAReload) {
     EXPECT_TRUE(popped);
 }
 
+// A game whose stored volumes are music 0 and effects 30.
+TEST(DaytimeSoundScene, TheMusicStartsAtTheStoredVolumeAndTheSlidersChangeWhatPlays) {
+    scenetest::TempStore store;
+    SaveData record;
+    record.setting = S_Setting{30, 0};
+    store.Put(record);
+    engine::Runtime rt;
+    rt.SetWaitForWorkers(true);
+    rt.LoadScene(scene::BuildMainScene);
+    SoundManager* sound = SoundManager::Inst();
+    ASSERT_NE(sound, nullptr);
+    engine::AudioSource& music = *sound->BGMsource;
+    // Frame by frame until the music starts: never before the stored volumes are taken, and at theirs.
+    ASSERT_TRUE(rt.StepUntil([&] {
+        if (!music.isPlaying()) return false;
+        EXPECT_TRUE(sound->settingsRead());
+        EXPECT_FLOAT_EQ(music.volume(), 0.0f);
+        return true;
+    }, 450));
+    EXPECT_EQ(sound->Volume_Sound, 30);
+
+    UI_Manager::Inst()->mUI_Header->ClickCallBack_SettingActivate();
+    UI_Setting* setting = UI_Manager::Inst()->mUI_Setting.get();
+    ASSERT_NE(setting->nowData, nullptr);
+    setting->slider_BGM->SetValue(80.0f);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_FLOAT_EQ(music.volume(), 0.8f);
+    setting->slider_BGM->SetValue(0.0f);
+    EXPECT_FLOAT_EQ(music.volume(), 0.0f);
+    setting->slider_SE->SetValue(100.0f);
+    EXPECT_EQ(sound->Volume_Sound, 100);
+}
+
 TEST(DaytimeSoundScene, TheHeadersSettingsButtonOpensTheSettingsOnTheLiveRecord) {
     Started s(10);
     UI_Manager* ui = UI_Manager::Inst();

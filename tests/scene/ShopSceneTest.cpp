@@ -11,7 +11,6 @@
 #include "field/BallMaterialLibrary.h"
 #include "masterdata/DataBase.h"
 #include "progression/BaseUpgradeManager.h"
-#include "ui/BaseUpgradeBuyBot.h"
 #include "ui/UI_BaseUpgradeManager.h"
 #include "ui/UI_Header.h"
 #include "ui/UI_Manager.h"
@@ -127,24 +126,6 @@ TEST_F(ShopSceneTest, TheHeaderOpensTheShopWhereADesignIsBoughtAndSelected) {
     }
     Tap(shop->object(), {"Close"});
     EXPECT_FALSE(tabs->object().activeSelf());
-}
-
-// The pacing tool's gem player buys the cheapest level its gems cover, one after another, on the shipped table.
-TEST_F(ShopSceneTest, ThePacingBotBuysTheCheapestBaseUpgradesItsGemsCover) {
-    Start(0, 60);
-    BaseUpgradeBuyBot bot;
-    bot.scanInterval = 0.5f;
-    for (int i = 0; i < 45 * 10; ++i) {
-        rt.Step(1.0f / 45.0f);
-        engine::StoreWriter::WaitUntilIdle();
-        bot.Step();
-    }
-    std::vector<int> prices;
-    for (const auto& p : bot.purchases()) prices.push_back(p.gems);
-    EXPECT_EQ(prices, (std::vector<int>{10, 10, 15, 15}));
-    EXPECT_EQ(GameWatcher::Inst()->gem(), 10);
-    EXPECT_FALSE(ui->mUI_BaseUpgradeManager->object().activeSelf());
-    EXPECT_NE(bot.Timeline().find("gems: 60 earned, 50 spent on 4 base upgrades"), std::string::npos) << bot.Timeline();
 }
 
 }  // namespace

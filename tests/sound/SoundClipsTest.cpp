@@ -84,11 +84,15 @@ TEST(SoundClips, TheMusicLoopsWithoutAClick) {
 // Each generator's pop is loudest at its own pitch, one step higher per index.
 TEST(SoundClips, PopsArePitchedApartUpward) {
     for (int n = 1; n <= 7; ++n) {
-        if (n > 1) EXPECT_GT(SoundClips::SpawnPitch(n), SoundClips::SpawnPitch(n - 1) * 1.05f);
+        if (n > 1) {
+            EXPECT_GT(SoundClips::SpawnPitch(n), SoundClips::SpawnPitch(n - 1) * 1.05f);
+        }
         const engine::PcmBuffer& pop = Clips().at(n);
         const double own = EnergyAt(pop, SoundClips::SpawnPitch(n));
         for (int m = 1; m <= 7; ++m)
-            if (m != n) EXPECT_GT(own, 4.0 * EnergyAt(pop, SoundClips::SpawnPitch(m))) << n << " vs " << m;
+            if (m != n) {
+                EXPECT_GT(own, 4.0 * EnergyAt(pop, SoundClips::SpawnPitch(m))) << n << " vs " << m;
+            }
     }
 }
 

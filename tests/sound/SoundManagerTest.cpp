@@ -170,8 +170,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SoundVolume,
                          ::testing::Values(VolumeRow{1.0f, 50, 0.5f}, VolumeRow{1.0f, 0, 0.0f},
                                            VolumeRow{0.7f, 100, 0.7f}, VolumeRow{0.7f, 50, 0.35f}));
 
-TEST_F(SoundScene, TheSliderDuringAnEffectChangesOnlyTheNextOne) {
+TEST_F(SoundScene, TheSlidersChangeThePlayingMusicAndOnlyTheNextEffect) {
     Build();
+    sound->PlayBGM(0);
     sound->PlaySE(1, true);
     S_Setting moved;
     moved.volume_SE = 20;
@@ -179,9 +180,14 @@ TEST_F(SoundScene, TheSliderDuringAnEffectChangesOnlyTheNextOne) {
     sound->SoundSettingMod(moved);
     EXPECT_EQ(sound->Volume_Sound, 20);
     EXPECT_EQ(sound->Volume_BGM, 80);
+    EXPECT_TRUE(sound->BGMsource->isPlaying());
+    EXPECT_FLOAT_EQ(sound->BGMsource->volume(), 0.8f);
     EXPECT_FLOAT_EQ(sound->SEsources[0]->volume(), 0.5f);
     sound->PlaySE(2, true);
     EXPECT_FLOAT_EQ(sound->SEsources[1]->volume(), 0.2f);
+    moved.Volume_BGM = 0;
+    sound->SoundSettingMod(moved);
+    EXPECT_FLOAT_EQ(sound->BGMsource->volume(), 0.0f);
 }
 
 struct ClampRow {
@@ -244,8 +250,10 @@ TEST_F(SoundScene, StartUpReadsTheSavedVolumesOnceClampedAndAReloadKeepsTheManag
     record.setting = S_Setting{150, 30};  // effects 150 (out of range), music 30
     Build(true, SaveDataJson::ToText(record));
     EXPECT_EQ(sound->Volume_Sound, 50);  // the scene's volumes until the record is read
+    EXPECT_FALSE(sound->settingsRead());
     ASSERT_TRUE(rt.StepUntil([&] { return sound->Volume_BGM == 30; }, 200));
     EXPECT_EQ(sound->Volume_Sound, 100);
+    EXPECT_TRUE(sound->settingsRead());
     sound->PlayBGM(0);
 
     // A reload: the kept manager plays on, the new scene's copy removes itself, the settings are not read again.
@@ -267,6 +275,7 @@ TEST_F(SoundScene, WithoutALoaderTheSceneVolumesStay) {
     sound->Volume_Sound = 70;
     rt.StepSeconds(0.5f);
     EXPECT_EQ(sound->Volume_Sound, 70);
+    EXPECT_FALSE(sound->settingsRead());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The ball-design shop: its rows, purchase, selection, the isSaving guard and the tab popup's back button.
 #include <gtest/gtest.h>
 
+#include "DrawnLook.h"
 #include "ShopTestScene.h"
 #include "engine/log/Log.h"
 #include "ui/BallDesignPicture.h"
@@ -48,6 +49,7 @@ TEST_F(BallDesignShopTest, AtAFirstStartOnlyDesignZeroIsOwnedAndSelected) {
     EXPECT_FALSE(Shown(Card(1)->obj_gem));
     EXPECT_EQ(Text(Card(1)->tmp_requiredNum), "1000");
     EXPECT_EQ(Card(1)->tmp_requiredNum->color(), UI_ContentsUnit::kColorShort);
+    drawn::ExpectReadsAsBuyable(Card(1)->button_get->object(), false);
     EXPECT_TRUE(Shown(Card(2)->obj_gem));
     EXPECT_EQ(Text(Card(2)->tmp_requiredNum), "30");
     // A card beyond the catalogue: an error line, hidden.
@@ -71,6 +73,7 @@ TEST_F(BallDesignShopTest, ExactlyThePriceBuysTheDesignWithoutSelectingIt) {
         OpenShop();
         UI_ContentsUnit* card = Card(c.design);
         EXPECT_EQ(card->tmp_requiredNum->color(), UI_ContentsUnit::kColorReady);
+        drawn::ExpectReadsAsBuyable(card->button_get->object(), true);
         ASSERT_TRUE(Tap(card->button_get.get()));
         EXPECT_TRUE(shop->isSaving);
         EXPECT_EQ(wallet->coin(), 0);

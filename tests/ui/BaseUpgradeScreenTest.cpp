@@ -1,6 +1,7 @@
 // The base-upgrade screen: its rows, the purchase flow and the purchases it refuses.
 #include <gtest/gtest.h>
 
+#include "DrawnLook.h"
 #include "ShopTestScene.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -85,6 +86,29 @@ TEST_F(BaseUpgradeScreenTest, RowsShowTheRatesPriceStarsAndButtonOfTheSavedLevel
         if (c.buy) {
             EXPECT_EQ(row->tmp_requiredGem->color(),
                       c.priceWhite ? UI_BaseUpgradeUnit::kColorReady : UI_BaseUpgradeUnit::kColorShort);
+            drawn::ExpectReadsAsBuyable(*row->obj_purchaseButton, c.priceWhite);
+        }
+    }
+}
+
+TEST_F(BaseUpgradeScreenTest, EarnedStarsAreDrawnGoldAndTheOthersHollowGrey) {
+    Start(RecordWith(0, 0, {{3, 2}}));
+    OpenScreen();
+    UI_BaseUpgradeUnit* row = UpgradeRow(3);
+    ASSERT_EQ(row->image_star.size(), 5u);
+    for (std::size_t i = 0; i < row->image_star.size(); ++i) {
+        SCOPED_TRACE(i);
+        const engine::UiImage& star = *row->image_star[i];
+        const engine::UiImage& slot = *row->object().FindChild("StarSlot" + std::to_string(i + 1))->GetComponent<engine::UiImage>();
+        // The slot lies under its star: what shows at the spot is the star when it is lit, else the slot.
+        EXPECT_TRUE(drawn::Shows(slot));
+        const bool lit = i < 2;
+        EXPECT_EQ(drawn::Shows(star), lit);
+        const glm::vec4 seen = drawn::MiddleColour(lit ? star : slot);
+        if (lit) {
+            EXPECT_GE(drawn::Chroma(seen), 0.5f);
+        } else {
+            EXPECT_LE(drawn::Chroma(seen), 0.1f);
         }
     }
 }

@@ -87,7 +87,9 @@ TEST_F(BoosterContTest, AButtonStartsItsOwnBoosterThroughTheRewardGateAndTheMana
         EXPECT_TRUE((boosters->*c.isOn)());
         EXPECT_TRUE(On(widget));
         for (const BoosterCase& other : kBoosters)
-            if (&other != &c) EXPECT_FALSE((boosters->*other.isOn)()) << other.name;
+            if (&other != &c) {
+                EXPECT_FALSE((boosters->*other.isOn)()) << other.name;
+            }
 
         Step(0.25f, 10);  // 2.5 s of 10: the bar has emptied by a quarter
         EXPECT_NEAR(Bar(widget), 0.75f, 1e-4f);

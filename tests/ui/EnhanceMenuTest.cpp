@@ -31,15 +31,20 @@ TEST_F(EnhanceMenuTest, TabsShowExactlyTheActiveOpeningRowsWithTheirIcons) {
             const bool shown = i <= 3;
             EXPECT_EQ(Tab(i)->object().activeSelf(), shown);
             EXPECT_EQ(Tab(i)->islandIndex(), i);
-            if (shown) EXPECT_EQ(Tab(i)->image_icon->sprite, engine::UiIcons::Get(c.icon));
+            if (shown) {
+                EXPECT_EQ(Tab(i)->image_icon->sprite, engine::UiIcons::Get(c.icon));
+            }
         }
         menu->Close();
     }
 }
 
-TEST_F(EnhanceMenuTest, EveryOpeningShowsIndexOneWithTabOneOnAndLeavesTheCamera) {
+// Tab 1 on at the opening counts as choosing it: the camera is locked on index 1 of the mode.
+TEST_F(EnhanceMenuTest, EveryOpeningShowsIndexOneWithTabOneOnAndTheCameraOnIt) {
     Start(enhancetest::RecordWith(0, {{1, true, 1, 1, 1}, {2, true, 1, 1, 1}}, {{1, true, 1, 1, 1, 1}, {2, true, 1, 1, 1, 1}}));
     const glm::vec3 targetAt = cameraTarget->transform().localPosition();
+    ASSERT_NE(targetAt, islandObjects[0].island->transform().position());
+    ASSERT_NE(targetAt, generatorObjects[0]->transform().position());
     for (const EnhanceMenuType mode : {EnhanceMenuType::Island, EnhanceMenuType::Generator, EnhanceMenuType::Island}) {
         SCOPED_TRACE(static_cast<int>(mode));
         menu->OpenAndSetType(mode);
@@ -48,8 +53,10 @@ TEST_F(EnhanceMenuTest, EveryOpeningShowsIndexOneWithTabOneOnAndLeavesTheCamera)
         EXPECT_EQ(menu->shownIndex(), 1);
         for (int i = 1; i <= 7; ++i) EXPECT_EQ(Tab(i)->toggle->isOn(), i == 1) << "tab " << i;
         EXPECT_EQ(menu->tmp_selectIsland->text(), mode == EnhanceMenuType::Island ? "Island 1" : "Generator 1");
-        EXPECT_EQ(camera->currentState, CameraManager::CameraState::Free);
-        EXPECT_EQ(cameraTarget->transform().localPosition(), targetAt);
+        EXPECT_EQ(camera->currentState, CameraManager::CameraState::Locked);
+        EXPECT_EQ(cameraTarget->transform().localPosition(), mode == EnhanceMenuType::Island
+                                                                 ? islandObjects[0].island->transform().position()
+                                                                 : generatorObjects[0]->transform().position());
         Frame();
         // Another tab before the next opening.
         ChooseTab(2);

@@ -110,7 +110,9 @@ TEST_F(EnhancePurchaseTest, ABuyPaysRaisesOneLevelSavesAndReachesThePlayFieldAtO
         EXPECT_TRUE(row->eff_enhance->isPlaying());
         // Only the bought row was filled again: the others keep their effect off.
         for (const auto& other : menu->contents)
-            if (other.get() != row) EXPECT_FALSE(other->eff_enhance->isPlaying());
+            if (other.get() != row) {
+                EXPECT_FALSE(other->eff_enhance->isPlaying());
+            }
         Reset();
     }
 }
@@ -276,7 +278,9 @@ TEST_F(EnhancePurchaseTest, NoWriteEverHoldsAnOpeningThatWasNotPaid) {
         ASSERT_GT(all.size(), writes);
         for (std::size_t i = writes; i < all.size(); ++i) {
             const SaveData d = SaveDataJson::FromText(all[i]).value();
-            if (IsOpen(d, c.mode, 2)) EXPECT_EQ(d.coin, 1000) << "write " << i;
+            if (IsOpen(d, c.mode, 2)) {
+                EXPECT_EQ(d.coin, 1000) << "write " << i;
+            }
         }
 
         // The game stops right after the first write of the opening and starts again from it.

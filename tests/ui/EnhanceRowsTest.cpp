@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "DrawnLook.h"
 #include "EnhanceTestScene.h"
 #include "engine/log/Log.h"
 
@@ -96,6 +97,38 @@ TEST_F(EnhanceRowsTest, RowsAtTheirMaximumShowMaxAndNoButtonOthersNeverReachOne)
     EXPECT_TRUE(Row(Kind::Gate)->button_purchase->object().activeSelf());
 }
 
+TEST_F(EnhanceRowsTest, ARowAtItsMaximumShowsItsRedDashesWhereTheButtonWas) {
+    Start(RecordWith(0, {{1, true, 1, 1, 5}}, {}));
+    menu->OpenAndSetType(EnhanceMenuType::Generator);
+    Frames(20);  // the opening animation has ended
+    engine::UiCanvas::LayoutAll();
+    UI_EnhanceContents_Island* row = Row(Kind::BallCTR);
+    const engine::UiRect& card = *row->object().GetComponent<engine::UiRect>();
+    const engine::UiText& dashes = *row->tmp_requiredCoin;
+    ASSERT_EQ(dashes.text(), "---");
+    EXPECT_EQ(dashes.color(), kRed);
+    EXPECT_TRUE(drawn::Shows(dashes));
+    EXPECT_TRUE(drawn::Inside(*dashes.rectTransform(), card));
+    ASSERT_FALSE(row->button_purchase->object().activeSelf());
+    // Where the button was, only the dashes and their plate are drawn.
+    const auto hidden = row->button_purchase->object().GetComponent<engine::UiRect>()->WorldCorners();
+    for (engine::UiGraphic* g : row->object().GetComponentsInChildren<engine::UiGraphic>()) {
+        if (&g->object() == &row->object() || !drawn::Shows(*g)) continue;
+        const auto c = g->rectTransform()->WorldCorners();
+        const bool overlaps = c[0].x < hidden[2].x && hidden[0].x < c[2].x && c[0].y < hidden[2].y && hidden[0].y < c[2].y;
+        if (overlaps) {
+            EXPECT_TRUE(g == &dashes || g->object().name() == "PricePlate") << g->object().name();
+        }
+    }
+    // No arrow leads to a next level or value that is not there; a row below its maximum keeps them.
+    for (const char* arrow : {"LevelArrow", "ParamArrow"}) {
+        SCOPED_TRACE(arrow);
+        EXPECT_FALSE(drawn::Shows(*row->object().FindChild(arrow)->GetComponent<engine::UiText>()));
+        EXPECT_TRUE(drawn::Shows(*Row(Kind::BallTime)->object().FindChild(arrow)->GetComponent<engine::UiText>()));
+    }
+    EXPECT_TRUE(drawn::Shows(*Row(Kind::BallTime)->tmp_requiredCoin));
+}
+
 TEST_F(EnhanceRowsTest, AMaximumRowTurnsRedAtItsFillAndKeepsItsLastPrice) {
     Start(RecordWith(0, {{1, true, 1, 1, 4}}, {}));
     menu->OpenAndSetType(EnhanceMenuType::Generator);
@@ -127,6 +160,8 @@ TEST_F(EnhanceRowsTest, PricesAreGreyFromExactlyTheCostAndRedBelowIt) {
         EXPECT_EQ(row->isReady, c.ready);
         EXPECT_EQ(row->button_purchase->enabled(), c.ready);
         EXPECT_EQ(row->tmp_requiredCoin->color(), c.ready ? kGrey : kRed);
+        Frame();
+        drawn::ExpectReadsAsBuyable(row->button_purchase->object(), c.ready);
         EXPECT_EQ(TapBuy(Kind::BallTime), c.ready);
         // A tap that reaches the handler while short still buys nothing.
         row->OnClick_Purchase();
@@ -151,12 +186,15 @@ TEST_F(EnhanceRowsTest, IncomeRecoloursTheOpenMenuAndThePanel) {
     EXPECT_FALSE(Locked()->isReady);
     EXPECT_EQ(Locked()->tmp_requiredCoin->color(), kRed);
     EXPECT_FALSE(TapOpen());
+    Frame();
+    drawn::ExpectReadsAsBuyable(Locked()->button_open->object(), false);
     Earn(4899);
     EXPECT_FALSE(Locked()->isReady);
     Earn(1);
     EXPECT_TRUE(Locked()->isReady);
     EXPECT_TRUE(Locked()->button_open->enabled());
     EXPECT_EQ(Locked()->tmp_requiredCoin->color(), kGrey);
+    drawn::ExpectReadsAsBuyable(Locked()->button_open->object(), true);
 }
 
 TEST_F(EnhanceRowsTest, AGimmickRowBeyondTheIconsLogsAndShowsNoIcon) {

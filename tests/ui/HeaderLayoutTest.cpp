@@ -10,38 +10,22 @@
 #include "engine/uikit/UiText.h"
 #include "ui/BuildFooter.h"
 #include "ui/BuildHeader.h"
+#include "ui/BuildScreens.h"
 #include "ui/HButton.h"
 #include "ui/UI_Futter.h"
 #include "ui/UI_Header.h"
 #include "ui/UI_Manager.h"
+#include "ScreenBox.h"
 #include "UiSceneFixture.h"
 
 namespace {
 
-struct Box {
-    glm::vec2 min, max;
-    std::string name;
-};
-
-Box ScreenBox(const engine::UiRect& r) {
-    const auto c = r.WorldCorners();
-    Box b{glm::vec2(c[0]), glm::vec2(c[0]), r.object().name()};
-    for (const auto& p : c) {
-        b.min = glm::min(b.min, glm::vec2(p));
-        b.max = glm::max(b.max, glm::vec2(p));
-    }
-    return b;
-}
-
-bool Overlap(const Box& a, const Box& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-// The header and the footer on one portrait canvas, laid out at a phone's screen size.
+// The header and the footer on the screens' canvas, laid out at a phone's screen size.
 class HeaderLayoutTest : public UiSceneFixture, public ::testing::WithParamInterface<glm::ivec2> {
 protected:
     HeaderLayoutTest() {
         Build([&](engine::SceneObject& root) {
+            SetUpScreensCanvas(*canvas);
             registry = &root.AddComponent<UI_Manager>();
             BuildHeader(root, registry);
             BuildFooter(root, registry);
@@ -50,11 +34,11 @@ protected:
         engine::Screen::SetSize(GetParam().x, GetParam().y);
         engine::UiCanvas::LayoutAll();
     }
-    std::vector<Box> Controls() {
-        std::vector<Box> out;
-        for (HButton* b : runtime.scene().FindComponents<HButton>(true)) out.push_back(ScreenBox(*b->object().GetComponent<engine::UiRect>()));
+    std::vector<ScreenBox> Controls() {
+        std::vector<ScreenBox> out;
+        for (HButton* b : runtime.scene().FindComponents<HButton>(true)) out.push_back(ScreenBox(b->object()));
         for (engine::UiSlider* s : runtime.scene().FindComponents<engine::UiSlider>(true))
-            out.push_back(ScreenBox(*s->object().GetComponent<engine::UiRect>()));
+            out.push_back(ScreenBox(s->object()));
         return out;
     }
 
@@ -64,10 +48,10 @@ protected:
 TEST_P(HeaderLayoutTest, ControlsAreOnScreenLargeEnoughToTapAndApart) {
     const glm::vec2 screen(GetParam());
     const float minSide = 44.0f * screen.x / 540.0f;  // about 7 mm on a phone
-    const std::vector<Box> controls = Controls();
+    const std::vector<ScreenBox> controls = Controls();
     ASSERT_EQ(controls.size(), 3u + 3u + 2u + 2u + 1u);  // header, boosters, footer, zoom buttons, slider
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const Box& a = controls[i];
+        const ScreenBox& a = controls[i];
         SCOPED_TRACE(a.name);
         EXPECT_GE(a.min.x, 0.0f);
         EXPECT_GE(a.min.y, 0.0f);
@@ -75,7 +59,7 @@ TEST_P(HeaderLayoutTest, ControlsAreOnScreenLargeEnoughToTapAndApart) {
         EXPECT_LE(a.max.y, screen.y);
         EXPECT_GE(a.max.x - a.min.x, minSide);
         EXPECT_GE(a.max.y - a.min.y, minSide);
-        for (std::size_t j = i + 1; j < controls.size(); ++j) EXPECT_FALSE(Overlap(a, controls[j])) << controls[j].name;
+        for (std::size_t j = i + 1; j < controls.size(); ++j) EXPECT_FALSE(a.Overlaps(controls[j])) << controls[j].name;
     }
 }
 
@@ -92,15 +76,17 @@ TEST_P(HeaderLayoutTest, TextsAreReadableAndTheCountersHoldTheLongestAmounts) {
         const float shrink = std::min({1.0f, want.x > 0.0f ? room.x / want.x : 1.0f, want.y > 0.0f ? room.y / want.y : 1.0f});
         const float linePixels = t->fontSize * scale * (t->shrinkToFit ? shrink : 1.0f);
         EXPECT_GE(linePixels, 15.0f);
-        if (!t->shrinkToFit) EXPECT_LE(want.x, room.x);
+        if (!t->shrinkToFit) {
+            EXPECT_LE(want.x, room.x);
+        }
     }
     // The counter's amount stays clear of the header's buttons on the right.
-    const Box coin = ScreenBox(*header.tmp_coin->rectTransform());
-    const Box gem = ScreenBox(*header.tmp_gem->rectTransform());
-    EXPECT_FALSE(Overlap(coin, gem));
-    for (const Box& c : Controls()) {
-        EXPECT_FALSE(Overlap(coin, c)) << c.name;
-        EXPECT_FALSE(Overlap(gem, c)) << c.name;
+    const ScreenBox coin = ScreenBox(*header.tmp_coin->rectTransform());
+    const ScreenBox gem = ScreenBox(*header.tmp_gem->rectTransform());
+    EXPECT_FALSE(coin.Overlaps(gem));
+    for (const ScreenBox& c : Controls()) {
+        EXPECT_FALSE(coin.Overlaps(c)) << c.name;
+        EXPECT_FALSE(gem.Overlaps(c)) << c.name;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/GameWatcher.h"
 #include "core/SaveDataJson.h"
 #include "core/SaveTestScene.h"
+#include "StartupSteps.h"
 #include "engine/render/Screen.h"
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiFactory.h"
@@ -37,6 +38,7 @@ protected:
             engine::UiCanvas& canvas = engine::UiFactory::Canvas(scene, "Canvas");
             auto& registry = canvas.object().AddComponent<UI_Manager>();
             header = &BuildHeader(canvas.object(), &registry);
+            AddStartupSteps(scene, "UI_Header");
         });
     }
     std::string Coin() const { return header->tmp_coin->text(); }

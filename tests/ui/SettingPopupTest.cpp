@@ -60,6 +60,36 @@ TEST_F(SettingPopupTest, OpensOnTheLiveSettingsWithBothSlidersAndTheVersionLine)
     EXPECT_EQ(sound->Volume_BGM, 50);
 }
 
+struct StoredRow {
+    const char* name;
+    S_Setting stored;
+};
+
+class SettingLabels : public SettingPopupTest, public ::testing::WithParamInterface<StoredRow> {
+protected:
+    // The percent shown beside a slider.
+    static std::string PercentBeside(const engine::UiSlider& slider) {
+        const engine::SceneObject* label = slider.object().parent()->FindChild("Value");
+        const engine::UiText* text = label ? label->GetComponent<engine::UiText>() : nullptr;
+        return text ? text->text() : "(no label)";
+    }
+};
+
+TEST_P(SettingLabels, OpeningShowsEachStoredVolumeBesideItsSlider) {
+    Start(GetParam().stored);
+    popup->Open();
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(PercentBeside(*popup->slider_SE), std::to_string(GetParam().stored.volume_SE));
+    EXPECT_EQ(PercentBeside(*popup->slider_BGM), std::to_string(GetParam().stored.Volume_BGM));
+    popup->slider_BGM->SetValue(64.0f);
+    EXPECT_EQ(PercentBeside(*popup->slider_BGM), "64");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SettingLabels,
+                         ::testing::Values(StoredRow{"BothZero", {0, 0}}, StoredRow{"ZeroAndFull", {0, 100}},
+                                           StoredRow{"FullAndZero", {100, 0}}, StoredRow{"Between", {37, 50}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct SliderRow {
     const char* name;
     float value;

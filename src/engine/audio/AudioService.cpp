@@ -39,6 +39,7 @@ AudioService::AudioService() : generation_(++openings) {
     }
     Uint16 format = 0;
     Mix_QuerySpec(&rate_, &format, &channels_);
+    sixteenBit_ = format == AUDIO_S16SYS;
     Mix_AllocateChannels(0);
     open_ = true;
 }
@@ -101,6 +102,7 @@ int AudioService::AcquireChannel() {
             return static_cast<int>(c);
         }
     channelUsed_.resize(channelUsed_.size() + 8, false);
+    while (fades_.size() < channelUsed_.size()) fades_.push_back(std::make_unique<FadeIn>());
     Mix_AllocateChannels(static_cast<int>(channelUsed_.size()));
     return AcquireChannel();
 }
@@ -111,12 +113,34 @@ void AudioService::ReleaseChannel(int channel) {
     channelUsed_[static_cast<std::size_t>(channel)] = false;
 }
 
-void AudioService::Play(int channel, int clipId, float volume, bool loop) {
+void AudioService::RiseFromSilence(int, void* stream, int bytes, void* fade) {
+    FadeIn& rise = *static_cast<FadeIn*>(fade);
+    auto* samples = static_cast<std::int16_t*>(stream);
+    const auto channels = static_cast<std::size_t>(rise.channels);
+    const std::size_t frames = static_cast<std::size_t>(bytes) / sizeof(std::int16_t) / channels;
+    for (std::size_t f = 0; f < frames && rise.done < rise.frames; ++f, ++rise.done) {
+        const float gain = static_cast<float>(rise.done) / static_cast<float>(rise.frames);
+        for (std::size_t c = 0; c < channels; ++c) {
+            std::int16_t& s = samples[f * channels + c];
+            s = static_cast<std::int16_t>(std::lround(static_cast<float>(s) * gain));
+        }
+    }
+}
+
+void AudioService::Play(int channel, int clipId, float volume, bool loop, float fadeInSeconds) {
     if (!open_ || channel < 0) return;
     auto found = clips_.find(clipId);
     Mix_HaltChannel(channel);
+    // Effects end with a play; one left from a play that never started would apply twice.
+    Mix_UnregisterAllEffects(channel);
     if (found == clips_.end()) return;
     Mix_Volume(channel, MixerVolume(volume));
+    const auto riseFrames = static_cast<std::size_t>(std::max(0.0f, fadeInSeconds) * static_cast<float>(rate_));
+    if (riseFrames > 0 && sixteenBit_) {
+        FadeIn& rise = *fades_[static_cast<std::size_t>(channel)];
+        rise = FadeIn{riseFrames, 0, channels_};
+        Mix_RegisterEffect(channel, &AudioService::RiseFromSilence, nullptr, &rise);
+    }
     Mix_PlayChannel(channel, found->second.chunk.get(), loop ? -1 : 0);
 }
 

@@ -42,8 +42,10 @@ public:
     int AcquireChannel();
     void ReleaseChannel(int channel);
 
-    // Plays a clip on a channel (from its start; looping when asked) at a volume from 0 to 1.
-    void Play(int channel, int clipId, float volume, bool loop);
+    // Plays a clip on a channel (from its start; looping when asked) at a volume from 0 to 1. With a fade-in,
+    // the clip rises linearly from silence over that many seconds from its start (a loop's later passes play
+    // in full); the volume applies on top and may change during the rise.
+    void Play(int channel, int clipId, float volume, bool loop, float fadeInSeconds = 0.0f);
     void Stop(int channel);
     bool IsPlaying(int channel) const;
     void SetVolume(int channel, float volume);
@@ -54,14 +56,24 @@ private:
         std::vector<std::int16_t> data;
         std::unique_ptr<Mix_Chunk> chunk;
     };
+    // The rise of one channel's play: the mixer thread advances it while its effect is registered, and the
+    // channel's play sets it up again only after it has halted the channel and removed the effect.
+    struct FadeIn {
+        std::size_t frames = 0;
+        std::size_t done = 0;
+        int channels = 2;
+    };
+    static void RiseFromSilence(int channel, void* stream, int bytes, void* fade);
     void StopClip(const Mix_Chunk* chunk);
 
     bool open_ = false;
     int generation_ = 0;
     int rate_ = kSampleRate;
     int channels_ = 2;
+    bool sixteenBit_ = false;  // the device mixes 16-bit samples (the format the fade-in works on)
     std::map<int, Clip> clips_;
     std::vector<bool> channelUsed_;
+    std::vector<std::unique_ptr<FadeIn>> fades_;  // one per channel, kept in place while the mixer may use it
 };
 
 }  // namespace engine

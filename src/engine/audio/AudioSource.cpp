@@ -37,7 +37,7 @@ void AudioSource::Play() {
         Stop();
         return;
     }
-    AudioService::Get().Play(Channel(), clip_, volume_, loop_);
+    AudioService::Get().Play(Channel(), clip_, volume_, loop_, fadeIn_);
 }
 
 void AudioSource::Stop() {

@@ -5,7 +5,7 @@ namespace engine {
 
 class AudioService;
 
-// A player of one clip at a time on a mixer channel of its own: clip, volume (0 to 1), loop, play, stop.
+// A player of one clip at a time on a mixer channel of its own: clip, volume (0 to 1), loop, fade-in, play, stop.
 class AudioSource : public Component {
 public:
     ~AudioSource() override;
@@ -19,6 +19,9 @@ public:
     void SetVolume(float volume);
     bool loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
+    // Seconds over which each play rises from silence (0: it starts at once).
+    float fadeIn() const { return fadeIn_; }
+    void SetFadeIn(float seconds) { fadeIn_ = seconds; }
 
     // Plays the clip from its start (what played before stops).
     void Play();
@@ -36,6 +39,7 @@ private:
     int clip_ = kNoClip;
     float volume_ = 1.0f;
     bool loop_ = false;
+    float fadeIn_ = 0.0f;
     int channel_ = -1;
     int generation_ = 0;
 };

@@ -1,7 +1,6 @@
 #include "engine/clock/WallClock.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -46,9 +45,10 @@ int WallClock::MinuteOfHour() const {
 }
 
 std::int64_t SystemClock::UtcNowTicks() const {
-    using namespace std::chrono;
-    const auto since = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
-    return kUnixEpochTicks + since / 100;
+    // Seconds and nanoseconds apart: a count of nanoseconds in 64 bits covers only 1678 to 2262.
+    timespec now{};
+    if (clock_gettime(CLOCK_REALTIME, &now) != 0) return kUnixEpochTicks;
+    return TicksFromUnixTime(now.tv_sec, now.tv_nsec);
 }
 
 std::int64_t SystemClock::UtcOffsetAt(std::int64_t utcTicks) const {
@@ -70,6 +70,14 @@ std::int64_t FixedZoneClock::UtcOffsetAt(std::int64_t utcTicks) const {
 void FixedZoneClock::AddOffsetChange(std::int64_t fromUtcTicks, std::int64_t offsetTicks) {
     changes_.emplace_back(fromUtcTicks, offsetTicks);
     std::sort(changes_.begin(), changes_.end());
+}
+
+std::int64_t TicksFromUnixTime(std::int64_t seconds, std::int64_t nanoseconds) {
+    constexpr std::int64_t kFirstSecond = -kUnixEpochTicks / kTicksPerSecond;
+    constexpr std::int64_t kLastSecond = (kMaxTicks - kUnixEpochTicks) / kTicksPerSecond;
+    if (seconds < kFirstSecond) return 0;
+    if (seconds > kLastSecond) return kMaxTicks;
+    return kUnixEpochTicks + seconds * kTicksPerSecond + nanoseconds / 100;
 }
 
 std::int64_t TicksFromDate(int year, int month, int day, int hour, int minute, int second) {

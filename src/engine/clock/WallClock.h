@@ -59,6 +59,9 @@ private:
     std::vector<std::pair<std::int64_t, std::int64_t>> changes_;  // sorted by instant
 };
 
+// Ticks of a POSIX time (seconds since 1970-01-01 and the nanoseconds into that second), held within
+// 0001-01-01 to 9999-12-31.
+std::int64_t TicksFromUnixTime(std::int64_t seconds, std::int64_t nanoseconds);
 // Ticks of a calendar date and time (proleptic Gregorian).
 std::int64_t TicksFromDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 // The default text form of a date and time: "MM/dd/yyyy HH:mm:ss" ("01/31/2024 13:05:09").

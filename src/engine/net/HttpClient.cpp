@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace engine {
 namespace {
@@ -86,7 +87,6 @@ HttpResponse HttpClient::Get(const std::string& url) {
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 60L);
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &AppendBody);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &response.body);
@@ -94,6 +94,12 @@ HttpResponse HttpClient::Get(const std::string& url) {
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
     if (code != CURLE_OK) {
         response.error = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code));
+        response.body.clear();
+        return response;
+    }
+    // Only a success carries the resource: a redirect (not followed) or an error page is no answer.
+    if (response.status < 200 || response.status > 299) {
+        response.error = "the server replied with HTTP status " + std::to_string(response.status) + ", not a success";
         response.body.clear();
         return response;
     }

@@ -7,8 +7,8 @@
 namespace engine {
 
 // HTTP GET over libcurl. Only HTTPS addresses are accepted, with the peer's certificate and host name checked,
-// except plain HTTP to a loopback host (127.x.x.x, ::1, localhost). Redirects are not followed; a status of
-// 400 or more is a failure. No time limit is set.
+// except plain HTTP to a loopback host (127.x.x.x, ::1, localhost). Redirects are not followed; any status
+// outside 200-299 is a failure, with the status in its error text. No time limit is set.
 class HttpClient {
 public:
     // Blocks the calling thread until the request has finished.

@@ -81,6 +81,29 @@ void InstanceVec4Attributes(unsigned first, unsigned count, int stride) {
     }
 }
 
+InstancedQuad NewInstancedQuad(const float (&corners)[12], unsigned instanceVec4s, int stride) {
+    InstancedQuad q;
+    gl::GenVertexArrays(1, &q.vao);
+    gl::BindVertexArray(q.vao);
+    gl::GenBuffers(1, &q.corners);
+    gl::BindBuffer(GL_ARRAY_BUFFER, q.corners);
+    gl::BufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    gl::EnableVertexAttribArray(0);
+    gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    gl::GenBuffers(1, &q.instances);
+    gl::BindBuffer(GL_ARRAY_BUFFER, q.instances);
+    InstanceVec4Attributes(1, instanceVec4s, stride);
+    gl::BindVertexArray(0);
+    return q;
+}
+
+void DeleteInstancedQuad(InstancedQuad& quad) {
+    const unsigned buffers[] = {quad.corners, quad.instances};
+    gl::DeleteBuffers(2, buffers);
+    gl::DeleteVertexArrays(1, &quad.vao);
+    quad = {};
+}
+
 void UploadAtlas(unsigned texture, int size, const unsigned char* pixels) {
     gl::BindTexture(GL_TEXTURE_2D, texture);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);

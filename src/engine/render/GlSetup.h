@@ -20,6 +20,16 @@ unsigned NewTexture(int filter);
 // array buffer, `stride` bytes per instance, advancing once per instance.
 void InstanceVec4Attributes(unsigned first, unsigned count, int stride);
 
+// The buffers of an instanced quad: a vertex array with two triangles of 2D corners at location 0, from
+// a static buffer of 12 floats, and `instanceVec4s` per-instance vec4 attributes from location 1 on, read
+// from an instance buffer (filled by the drawer) with `stride` bytes per instance. Leaves no array bound.
+struct InstancedQuad {
+    unsigned vao = 0, corners = 0, instances = 0;
+};
+InstancedQuad NewInstancedQuad(const float (&corners)[12], unsigned instanceVec4s, int stride);
+// Deletes what NewInstancedQuad made.
+void DeleteInstancedQuad(InstancedQuad& quad);
+
 // Uploads a one-channel atlas of `size` x `size` bytes into `texture`.
 void UploadAtlas(unsigned texture, int size, const unsigned char* pixels);
 

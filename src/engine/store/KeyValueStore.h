@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "engine/store/StoreProblem.h"
 #include "engine/store/StoreRead.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ public:
     virtual bool SetString(std::string_view key, std::string_view value) = 0;
     // False (logged) when the delete failed; deleting a missing key succeeds.
     virtual bool DeleteKey(std::string_view key) = 0;
+    // What kept the last operation from working; empty after one that worked, or when the store cannot say.
+    virtual StoreProblem Problem() const { return {}; }
 };
 
 }  // namespace engine

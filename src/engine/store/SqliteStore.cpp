@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
+#include "engine/clock/WallClock.h"
 #include "engine/log/Log.h"
+#include "engine/store/UnreadableStoreFile.h"
 
 namespace engine {
 namespace {
@@ -40,73 +44,172 @@ constexpr const char* kSelect = "SELECT value FROM kv WHERE key = ?1";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)";
 constexpr const char* kDelete = "DELETE FROM kv WHERE key = ?1";
 
-}  // namespace
+bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
 
-SqliteStore::SqliteStore(std::string path, int busyTimeoutMs) : path_(std::move(path)) {
-    sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path_.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        Log::Error("store: cannot open " + path_ + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
-        sqlite3_close(db);
-        return;
-    }
-    db_ = db;
-    sqlite3_busy_timeout(db_, busyTimeoutMs);
-    // WAL keeps the last committed state readable whatever happens to a write in progress; FULL syncs
-    // the log at every commit so a finished write survives the process.
-    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") || !Exec(kCreateTable)) {
-        sqlite3_close(db_);
-        db_ = nullptr;
+// What a result code of SQLite means for the player.
+const char* PlainReason(int rc) {
+    if (rc == SQLITE_READONLY_DBMOVED) return "the file was moved or deleted";
+    switch (rc & 0xff) {
+        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_READONLY: return "the file is read-only";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "the file is in use by another program";
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return "access to the file is denied";
+        case SQLITE_CANTOPEN: return "the file cannot be opened";
+        case SQLITE_IOERR: return "the disk cannot be read or written";
+        case SQLITE_NOMEM: return "the device is out of memory";
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return "the file is damaged";
+        default: return "the file cannot be used";
     }
 }
 
-SqliteStore::~SqliteStore() { sqlite3_close(db_); }
+std::string Reason(sqlite3* db, int rc) {
+    std::string reason = sqlite3_errmsg(db);
+    const std::string kind = sqlite3_errstr(rc);
+    if ((rc & 0xff) != SQLITE_ERROR && kind != reason) reason += " (" + kind + ")";
+    return reason;
+}
 
-bool SqliteStore::Exec(const char* sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-    Log::Error("store: " + std::string(sql) + " failed in " + path_ + ": " +
-               (message ? message : sqlite3_errmsg(db_)));
-    sqlite3_free(message);
+int Exec(sqlite3* db, const char* sql, std::string* why) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) *why = std::string(sql) + ": " + Reason(db, rc);
+    return rc;
+}
+
+// SQLITE_OK when SQLite finds the file sound; SQLITE_CORRUPT with its first finding when not.
+int QuickCheck(sqlite3* db, std::string* why) {
+    Statement st(db, "PRAGMA quick_check(1)");
+    if (!st.Ok()) {
+        const int rc = sqlite3_extended_errcode(db);
+        *why = "quick check: " + Reason(db, rc);
+        return rc;
+    }
+    const int rc = sqlite3_step(st.get());
+    if (rc != SQLITE_ROW) {
+        *why = "quick check: " + Reason(db, rc);
+        return rc;
+    }
+    const auto* finding = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+    std::string text = finding ? finding : "";
+    if (text == "ok") return SQLITE_OK;
+    std::replace(text.begin(), text.end(), '\n', ' ');  // one log line
+    *why = "quick check: " + text;
+    return SQLITE_CORRUPT;
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(std::string path, int busyTimeoutMs) : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {
+    std::lock_guard lock(mutex_);
+    EnsureOpen();
+}
+
+SqliteStore::~SqliteStore() { Close(); }
+
+bool SqliteStore::IsOpen() const {
+    std::lock_guard lock(mutex_);
+    return db_ != nullptr;
+}
+
+int SqliteStore::TryOpen(std::string* why) {
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(path_.c_str(), &db, flags, nullptr);
+    auto fail = [&](int code, std::string reason) {
+        *why = std::move(reason);
+        // A connection that is given up never writes: not even the checkpoint of the log at closing.
+        if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(db);
+        return code;
+    };
+    if (rc != SQLITE_OK) return fail(rc, db ? Reason(db, rc) : "out of memory");
+    sqlite3_extended_result_codes(db, 1);
+    // Asked before anything is read: a read through a read-only connection leaves -wal and -shm files
+    // behind that stay write-protected after the file itself is writable again.
+    if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "it can be opened only read-only");
+    sqlite3_busy_timeout(db, busyTimeoutMs_);
+    // Checked before anything writes to it. WAL keeps the last committed state readable whatever happens to
+    // a write in progress; FULL syncs the log at every commit so a finished write survives the process.
+    std::string reason;
+    if ((rc = QuickCheck(db, &reason)) != SQLITE_OK) return fail(rc, std::move(reason));
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kCreateTable})
+        if ((rc = Exec(db, sql, &reason)) != SQLITE_OK) return fail(rc, std::move(reason));
+    db_ = db;
+    return SQLITE_OK;
+}
+
+bool SqliteStore::EnsureOpen() {
+    if (db_) return true;
+    std::string why;
+    int rc = TryOpen(&why);
+    if (IsDamage(rc)) {
+        std::string error;
+        if (const auto kept = UnreadableStoreFile::SetAside(path_, WallClock::Current().UtcNowTicks(), &error)) {
+            Log::Error("store: " + path_ + " cannot be read (" + why + "); it is kept as " + *kept +
+                       " and a new store is started");
+            rc = TryOpen(&why);
+        } else {
+            why += "; it cannot be set aside: " + error;
+        }
+    }
+    if (rc == SQLITE_OK) return true;
+    openError_ = "cannot open " + path_ + ": " + why;
+    Log::Error("store: " + openError_);
+    NoteProblem(rc);
     return false;
 }
 
-std::string SqliteStore::Failure(const char* what, std::string_view key, int rc) const {
-    std::string reason = db_ ? sqlite3_errmsg(db_) : "store not open";
-    if (db_ && rc != SQLITE_OK && rc != SQLITE_ERROR) reason += std::string(" (") + sqlite3_errstr(rc) + ")";
-    const std::string message = std::string(what) + " of key " + std::string(key) + " failed in " + path_ + ": " + reason;
+void SqliteStore::Close() {
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void SqliteStore::NoteProblem(int rc) { problem_ = StoreProblem{PlainReason(rc), path_}; }
+
+StoreProblem SqliteStore::Problem() const {
+    std::lock_guard lock(mutex_);
+    return problem_;
+}
+
+std::string SqliteStore::Failure(const char* what, std::string_view key, int rc) {
+    const std::string message =
+        std::string(what) + " of key " + std::string(key) + " failed in " + path_ + ": " + Reason(db_, rc);
     Log::Error("store: " + message);
+    NoteProblem(rc);
     return message;
 }
 
 StoreRead SqliteStore::Read(std::string_view key) {
     std::lock_guard lock(mutex_);
-    if (!db_) return StoreRead::Failed(Failure("read", key, SQLITE_OK));
+    if (!EnsureOpen()) return StoreRead::Failed("read of key " + std::string(key) + " failed: " + openError_);
     Statement st(db_, kSelect);
-    if (!st.Ok()) return StoreRead::Failed(Failure("read", key, sqlite3_errcode(db_)));
-    if (!st.BindText(1, key)) return StoreRead::Failed(Failure("read", key, sqlite3_errcode(db_)));
+    if (!st.Ok()) return StoreRead::Failed(Failure("read", key, sqlite3_extended_errcode(db_)));
+    if (!st.BindText(1, key)) return StoreRead::Failed(Failure("read", key, sqlite3_extended_errcode(db_)));
     const int rc = sqlite3_step(st.get());
-    if (rc == SQLITE_DONE) return StoreRead::Missing();
+    if (rc == SQLITE_DONE) {
+        problem_ = {};
+        return StoreRead::Missing();
+    }
     if (rc != SQLITE_ROW) return StoreRead::Failed(Failure("read", key, rc));
     const void* data = sqlite3_column_blob(st.get(), 0);
     const int size = sqlite3_column_bytes(st.get(), 0);
     // A null pointer is an empty value, unless SQLite ran out of memory making it.
     if (!data && (size > 0 || sqlite3_errcode(db_) == SQLITE_NOMEM))
         return StoreRead::Failed(Failure("read", key, SQLITE_NOMEM));
+    problem_ = {};
     return StoreRead::Found(data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)) : std::string());
 }
 
 bool SqliteStore::RunInTransaction(const char* what, const char* sql, std::string_view key,
                                    const std::string_view* value) {
-    if (!db_) {
-        Failure(what, key, SQLITE_OK);
-        return false;
-    }
+    if (!EnsureOpen()) return false;
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         Statement st(db_, sql);
         if (!st.Ok() || !st.BindText(1, key) || (value && !st.BindBlob(2, *value)))
-            rc = sqlite3_errcode(db_) == SQLITE_OK ? SQLITE_ERROR : sqlite3_errcode(db_);
+            rc = sqlite3_errcode(db_) == SQLITE_OK ? SQLITE_ERROR : sqlite3_extended_errcode(db_);
         else if (const int step = sqlite3_step(st.get()); step != SQLITE_DONE)
             rc = step;
     }
@@ -114,8 +217,12 @@ bool SqliteStore::RunInTransaction(const char* what, const char* sql, std::strin
     if (rc != SQLITE_OK) {
         Failure(what, key, rc);
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        // The next operation opens the file again: a connection that failed a write may stay unable to write
+        // after the cause has gone (a file moved away, a device that came back).
+        Close();
         return false;
     }
+    problem_ = {};
     return true;
 }
 

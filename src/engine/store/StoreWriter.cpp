@@ -24,13 +24,14 @@ Unfinished& Pending() {
 
 }  // namespace
 
+struct StoreWriter::Op {
+    std::string key;
+    std::optional<std::string> value;  // nullopt: delete
+    bool ok = false;
+    std::atomic<bool> finished{false};
+};
+
 struct StoreWriter::Queue {
-    struct Op {
-        std::string key;
-        std::optional<std::string> value;  // nullopt: delete
-        bool ok = false;
-        std::atomic<bool> finished{false};
-    };
 
     // Runs the waiting operations in order until `mine` has finished. Whichever job gets here first
     // writes everything asked before it, so the order holds however the workers are scheduled.
@@ -77,8 +78,8 @@ void StoreWriter::WaitUntilIdle() {
     u.cv.wait(lock, [&] { return u.count == 0; });
 }
 
-Task<bool> StoreWriter::Submit(std::string key, std::optional<std::string> value) {
-    auto op = std::make_shared<Queue::Op>();
+std::shared_ptr<StoreWriter::Op> StoreWriter::Enqueue(std::string key, std::optional<std::string> value) {
+    auto op = std::make_shared<Op>();
     op->key = std::move(key);
     op->value = std::move(value);
     {
@@ -90,10 +91,25 @@ Task<bool> StoreWriter::Submit(std::string key, std::optional<std::string> value
         queue_->pending.push_back(op);
     }
     detail::SubmitToWorker([queue = queue_, op] { queue->RunUpTo(op); });
+    return op;
+}
+
+bool StoreWriter::WriteAndWait(std::string key, std::string value, std::chrono::milliseconds limit) {
+    const std::shared_ptr<Op> op = Enqueue(std::move(key), std::move(value));
+    // Every finished operation is announced under the count's lock, so none is missed between test and wait.
+    auto& u = Pending();
+    std::unique_lock lock(u.mutex);
+    const bool finished =
+        u.cv.wait_for(lock, limit, [&] { return op->finished.load(std::memory_order_acquire); });
+    return finished && op->ok;
+}
+
+Task<bool> StoreWriter::Submit(std::string key, std::optional<std::string> value) {
+    const std::shared_ptr<Op> op = Enqueue(std::move(key), std::move(value));
     // Resumes on the frame loop once the write has finished (polled at the update stage). The condition
     // holds a plain pointer: this frame keeps the operation alive, and a temporary with a destructor
     // inside a co_await expression is not safe with every compiler.
-    const Queue::Op* raw = op.get();
+    const Op* raw = op.get();
     co_await WaitUntil([raw] { return raw->finished.load(std::memory_order_acquire); });
     co_return op->ok;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,12 +21,19 @@ public:
 
     Task<bool> Write(std::string key, std::string value);
     Task<bool> Delete(std::string key);
+    // A write in the same order, for when no frame follows (quitting, going to the background): blocks the
+    // calling thread until it has finished or `limit` has passed. True once it has landed; false when it
+    // failed or is still under way at the limit (it then goes on, in its turn, on the worker).
+    bool WriteAndWait(std::string key, std::string value, std::chrono::milliseconds limit);
 
     // Blocks until every write asked of any writer so far has finished (quitting the app, tests).
     static void WaitUntilIdle();
 
 private:
     struct Queue;
+    struct Op;
+    // Queues the operation and hands it to a worker.
+    std::shared_ptr<Op> Enqueue(std::string key, std::optional<std::string> value);
     Task<bool> Submit(std::string key, std::optional<std::string> value);
 
     std::shared_ptr<KeyValueStore> store_;

@@ -11,8 +11,10 @@ namespace engine {
 float UiCanvas::scaleFactor() const {
     const glm::vec2 screen = Screen::size();
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
-    const float w = std::log2(screen.x / referenceResolution.x);
-    const float h = std::log2(screen.y / referenceResolution.y);
+    const glm::vec2 ratio = screen / referenceResolution;
+    if (scaleMode == ScaleMode::Expand) return std::min(ratio.x, ratio.y);
+    const float w = std::log2(ratio.x);
+    const float h = std::log2(ratio.y);
     return std::exp2(w + (h - w) * match);
 }
 

@@ -8,14 +8,22 @@
 
 namespace engine {
 
-// The root of a screen-space UI tree. It scales a reference resolution to the screen (the geometric
-// blend of the width and height ratios, as `match` says: 0 width only, 1 height only), so a layout
-// made for 1080x1920 keeps its proportions at 540x960. Its own rectangle is the screen in reference
-// units, placed so that world positions in the tree are screen pixels. Canvases draw by `sortOrder`
-// (lower first), and in the order they were enabled among equals.
+// The root of a screen-space UI tree. It scales a reference resolution to the screen, so a layout made
+// for 1080x1920 keeps its proportions at 540x960. Its own rectangle is the screen in reference units,
+// placed so that world positions in the tree are screen pixels. Canvases draw by `sortOrder` (lower
+// first), and in the order they were enabled among equals.
 class UiCanvas : public UiRect {
 public:
+    enum class ScaleMode {
+        // The geometric blend of the width and height ratios, as `match` says: 0 width only, 1 height only.
+        Match,
+        // The smaller ratio: the whole reference rectangle stays on screen, and a screen of another shape
+        // adds room along one side only.
+        Expand,
+    };
+
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    ScaleMode scaleMode = ScaleMode::Match;
     float match = 0.5f;
     int sortOrder = 0;
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiImage.h"
+#include "engine/uikit/UiScaleToFit.h"
 #include "engine/uikit/UiText.h"
 
 namespace engine {
@@ -15,11 +16,24 @@ UiCanvas& UiFactory::Canvas(Scene& scene, const std::string& name, int sortOrder
     return c;
 }
 
-UiRect& UiFactory::Node(SceneObject& parent, const std::string& name, glm::vec2 size) {
+namespace {
+
+template <typename Rect>
+Rect& CentredNode(SceneObject& parent, const std::string& name, glm::vec2 size) {
     SceneObject& o = parent.scene().CreateObject(name, &parent);
-    UiRect& r = o.AddComponent<UiRect>();
+    Rect& r = o.AddComponent<Rect>();
     r.Place(glm::vec2(0.5f), size);
     return r;
+}
+
+}  // namespace
+
+UiRect& UiFactory::Node(SceneObject& parent, const std::string& name, glm::vec2 size) {
+    return CentredNode<UiRect>(parent, name, size);
+}
+
+UiScaleToFit& UiFactory::FitNode(SceneObject& parent, const std::string& name, glm::vec2 size) {
+    return CentredNode<UiScaleToFit>(parent, name, size);
 }
 
 UiImage& UiFactory::Image(SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec4 color) {

@@ -16,6 +16,7 @@ enum class UiIcon {
     Sun,
     Moon,
     Star,
+    StarSlot,  // the place of a star not earned yet: a hollow grey star
     Lock,
     Settings,
     Shop,

@@ -174,6 +174,11 @@ void Star(P& p) {
     Highlight(p, vec2(0.40f, 0.62f), vec2(0.06f, 0.03f));
 }
 
+void StarSlot(P& p) {
+    p.Star(vec2(0.5f, 0.48f), 0.47f, 0.21f, 5, Rgb(0x9aa3b8), 0.03f);
+    p.Star(vec2(0.5f, 0.48f), 0.38f, 0.17f, 5, Rgb(0xe6e9f1), 0.02f);
+}
+
 void Lock(P& p) {
     p.Ring(vec2(0.5f, 0.60f), 0.19f, 0.13f, kInk);
     p.Ring(vec2(0.5f, 0.60f), 0.19f, 0.07f, Rgb(0xb8c2cc));
@@ -285,6 +290,7 @@ Image UiIcons::Paint(UiIcon icon, int pixels) {
         case UiIcon::Sun: Sun(p, vec2(0.5f), 0.26f); break;
         case UiIcon::Moon: Moon(p, vec2(0.5f), 0.42f, P::Fill(Rgb(0xfff2a8), Rgb(0xf5c842), 0.08f, 0.92f)); break;
         case UiIcon::Star: Star(p); break;
+        case UiIcon::StarSlot: StarSlot(p); break;
         case UiIcon::Lock: Lock(p); break;
         case UiIcon::Settings: Settings(p); break;
         case UiIcon::Shop: Shop(p); break;

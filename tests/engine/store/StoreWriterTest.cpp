@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <random>
 #include <string>
@@ -93,4 +94,58 @@ TEST(StoreWriter, FailedWriteResumesWithFalse) {
     rt.Step(1.0f / 45.0f);
     ASSERT_TRUE(t.IsCompleted());
     EXPECT_FALSE(t.Result());
+}
+
+// The last write before the process ends: it lands after every write asked before it, with no frame run.
+TEST(StoreWriter, AWriteWaitedForLandsLastWithoutAFrame) {
+    TestFolder folder;
+    auto store = std::make_shared<SlowRecordingStore>(folder.File("kv.sqlite"));
+    Runtime rt;
+    StoreWriter writer(store);
+    std::vector<Task<bool>> earlier;
+    for (int i = 0; i < 20; ++i) earlier.push_back(writer.Write("k", "v" + std::to_string(i)));
+    EXPECT_TRUE(writer.WriteAndWait("k", "last", std::chrono::seconds(10)));
+    const std::vector<std::string> order = store->Order();
+    ASSERT_EQ(order.size(), 21u);
+    EXPECT_EQ(order.back(), "last");
+    EXPECT_EQ(store->Read("k").Value().value_or("<none>"), "last");
+
+    auto failing = std::make_shared<SqliteStore>(folder.File("missing/kv.sqlite"));
+    EXPECT_FALSE(StoreWriter(failing).WriteAndWait("k", "v", std::chrono::seconds(10)));
+}
+
+TEST(StoreWriter, AWaitedWriteStillUnderWayAtTheLimitGivesFalseAndLandsLater) {
+    // A store that holds every write until it is let go.
+    class HeldStore final : public KeyValueStore {
+    public:
+        explicit HeldStore(const std::string& path) : inner_(path) {}
+        StoreRead Read(std::string_view key) override { return inner_.Read(key); }
+        bool SetString(std::string_view key, std::string_view value) override {
+            std::unique_lock lock(mutex_);
+            released_.wait(lock, [this] { return open_; });
+            return inner_.SetString(key, value);
+        }
+        bool DeleteKey(std::string_view key) override { return inner_.DeleteKey(key); }
+        void Release() {
+            {
+                std::lock_guard lock(mutex_);
+                open_ = true;
+            }
+            released_.notify_all();
+        }
+
+    private:
+        SqliteStore inner_;
+        std::mutex mutex_;
+        std::condition_variable released_;
+        bool open_ = false;
+    };
+    TestFolder folder;
+    auto store = std::make_shared<HeldStore>(folder.File("kv.sqlite"));
+    StoreWriter writer(store);
+    EXPECT_FALSE(writer.WriteAndWait("k", "v", std::chrono::milliseconds(50)));
+    EXPECT_FALSE(store->Read("k").found());
+    store->Release();
+    StoreWriter::WaitUntilIdle();
+    EXPECT_EQ(store->Read("k").Value().value_or("<none>"), "v");
 }

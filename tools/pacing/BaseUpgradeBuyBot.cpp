@@ -1,4 +1,4 @@
-#include "ui/BaseUpgradeBuyBot.h"
+#include "pacing/BaseUpgradeBuyBot.h"
 
 #include <cstdio>
 
@@ -6,7 +6,7 @@
 #include "core/SaveLoader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
-#include "ui/ClockText.h"
+#include "pacing/ClockText.h"
 #include "ui/HButton.h"
 #include "ui/UI_BaseUpgradeManager.h"
 #include "ui/UI_BaseUpgradeUnit.h"

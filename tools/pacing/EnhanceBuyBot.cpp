@@ -1,4 +1,4 @@
-#include "ui/EnhanceBuyBot.h"
+#include "pacing/EnhanceBuyBot.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,8 +10,8 @@
 #include "engine/time/Time.h"
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiFactory.h"
+#include "pacing/ClockText.h"
 #include "ui/BuildEnhanceMenu.h"
-#include "ui/ClockText.h"
 #include "ui/HButton.h"
 #include "ui/UI_EnhanceContents_Island.h"
 #include "ui/UI_EnhanceIslandOpen.h"

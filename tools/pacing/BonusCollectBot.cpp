@@ -1,11 +1,11 @@
-#include "ui/BonusCollectBot.h"
+#include "pacing/BonusCollectBot.h"
 
 #include <cstdio>
 
 #include "engine/time/Time.h"
 #include "field/IslandManager.h"
 #include "field/MiniIsland_BonusManager.h"
-#include "ui/ClockText.h"
+#include "pacing/ClockText.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_PopUp_Bonus.h"
 

@@ -1,13 +1,13 @@
-#include "ui/OfferBot.h"
+#include "pacing/OfferBot.h"
 
 #include <cstdio>
 
 #include "core/GameWatcher.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "pacing/ClockText.h"
 #include "progression/OfflineEarningManager.h"
 #include "progression/SpecialOfferManager.h"
-#include "ui/ClockText.h"
 #include "ui/HButton.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_OfflineEarning.h"

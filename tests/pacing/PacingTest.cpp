@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
-#include "SceneTestKit.h"
+#include "scene/SceneTestKit.h"
 #include "core/SaveLoader.h"
-#include "ui/EnhanceBuyBot.h"
+#include "pacing/EnhanceBuyBot.h"
 
 namespace {
 

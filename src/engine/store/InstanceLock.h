@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// An advisory lock on a file (created when missing), held while the object lives and released by the system
+// when the process ends however it ends: one process at a time holds it.
+class InstanceLock {
+public:
+    enum class Outcome { Held, HeldElsewhere, Failed };
+
+    // Takes the lock without waiting. Held: `lock` holds it. HeldElsewhere: another process (or another
+    // lock object of this one) holds it. Failed: the file could not be opened or locked; `error` says why.
+    static Outcome Take(const std::string& path, std::unique_ptr<InstanceLock>& lock, std::string* error = nullptr);
+
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    const std::string& Path() const { return path_; }
+
+private:
+    InstanceLock(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
+
+    std::string path_;
+    int fd_ = -1;
+};
+
+}  // namespace engine
