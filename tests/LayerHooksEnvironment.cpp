@@ -1,7 +1,7 @@
 // Every test of the game's layers runs with the hooks between the layers wired, as the main scene wires them.
 #include <gtest/gtest.h>
 
-#include "scene/LayerHooks.h"
+#include "scene/hooks/LayerHooks.h"
 
 namespace {
 

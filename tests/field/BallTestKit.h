@@ -27,7 +27,7 @@
 #include "field/BallGenerator.h"
 #include "field/BallGeneratorManager.h"
 #include "field/FieldHooks.h"
-#include "scene/IndicatorWiring.h"
+#include "scene/hooks/IndicatorWiring.h"
 #include "field/IGetRate.h"
 #include "field/IslandManager.h"
 #include "masterdata/DataBase.h"

@@ -23,8 +23,8 @@
 #include "field/MiniIslandCont_3.h"
 #include "field/MiniIsland_BonusManager.h"
 #include "field/TouchObject.h"
-#include "scene/BonusWiring.h"
-#include "scene/IndicatorWiring.h"
+#include "scene/hooks/BonusWiring.h"
+#include "scene/hooks/IndicatorWiring.h"
 #include "ui/UI_Manager.h"
 
 namespace minitest {

@@ -17,7 +17,7 @@
 #include "field/MemoryStore.h"
 #include "progression/DaytimeManager.h"
 #include "progression/TimeActionUnit_Light.h"
-#include "scene/LayerHooks.h"
+#include "scene/hooks/LayerHooks.h"
 
 namespace {
 

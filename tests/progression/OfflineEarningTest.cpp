@@ -19,8 +19,8 @@
 #include "progression/OfflineEarningManager.h"
 #include "field/FieldHooks.h"
 #include "progression/ProgressionScreens.h"
-#include "scene/IndicatorWiring.h"
-#include "scene/ProgressionScreensWiring.h"
+#include "scene/hooks/IndicatorWiring.h"
+#include "scene/hooks/ProgressionScreensWiring.h"
 
 using engine::kTicksPerDay;
 using engine::kTicksPerHour;

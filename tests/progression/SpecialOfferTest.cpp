@@ -17,8 +17,8 @@
 #include "field/FieldHooks.h"
 #include "progression/ProgressionScreens.h"
 #include "progression/SpecialOfferManager.h"
-#include "scene/IndicatorWiring.h"
-#include "scene/ProgressionScreensWiring.h"
+#include "scene/hooks/IndicatorWiring.h"
+#include "scene/hooks/ProgressionScreensWiring.h"
 
 using State = SpecialOfferManager::OfferState;
 

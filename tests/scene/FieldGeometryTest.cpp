@@ -15,7 +15,7 @@
 #include "engine/time/Time.h"
 #include "field/BallGeneratorManager.h"
 #include "masterdata/DataBase.h"
-#include "scene/LevelLayout.h"
+#include "scene/level/LevelLayout.h"
 #include "scene/MainScene.h"
 #include "SceneTestKit.h"
 

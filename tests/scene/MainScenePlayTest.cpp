@@ -9,7 +9,7 @@
 #include "field/IslandCont.h"
 #include "field/IslandManager.h"
 #include "progression/BoosterManager.h"
-#include "scene/LevelLayout.h"
+#include "scene/level/LevelLayout.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "field/GateCont_SP.h"
 #include "progression/OfflineEarningManager.h"
 #include "progression/SpecialOfferManager.h"
-#include "scene/Tuning.h"
+#include "scene/level/Tuning.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_OfflineEarning.h"
 #include "ui/UI_SpecialOffer.h"

@@ -1,4 +1,4 @@
-#include "scene/BonusWiring.h"
+#include "scene/hooks/BonusWiring.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "scene/IndicatorWiring.h"
+#include "scene/hooks/IndicatorWiring.h"
 
 #include <cstdint>
 #include <memory>

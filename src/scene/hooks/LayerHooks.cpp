@@ -1,4 +1,4 @@
-#include "scene/LayerHooks.h"
+#include "scene/hooks/LayerHooks.h"
 
 #include <stdexcept>
 #include <string>
@@ -14,9 +14,9 @@
 #include "ui/UI_DayTimer.h"
 #include "progression/OfflineEarningManager.h"
 #include "progression/SpecialOfferManager.h"
-#include "scene/ProgressionScreensWiring.h"
-#include "scene/BonusWiring.h"
-#include "scene/IndicatorWiring.h"
+#include "scene/hooks/ProgressionScreensWiring.h"
+#include "scene/hooks/BonusWiring.h"
+#include "scene/hooks/IndicatorWiring.h"
 #include "ui/UI_Header.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_OpenScreen.h"

@@ -1,4 +1,4 @@
-#include "scene/ProgressionScreensWiring.h"
+#include "scene/hooks/ProgressionScreensWiring.h"
 
 #include <utility>
 

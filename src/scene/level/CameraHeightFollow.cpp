@@ -1,4 +1,4 @@
-#include "scene/CameraHeightFollow.h"
+#include "scene/level/CameraHeightFollow.h"
 
 #include "field/CameraManager.h"
 

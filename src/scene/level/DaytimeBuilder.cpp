@@ -1,4 +1,4 @@
-#include "scene/DaytimeBuilder.h"
+#include "scene/level/DaytimeBuilder.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -7,10 +7,10 @@
 #include "engine/render/Primitives.h"
 #include "progression/DaytimeManager.h"
 #include "progression/TimeActionUnit_Light.h"
-#include "scene/Kit.h"
-#include "scene/LevelLayout.h"
-#include "scene/Palette.h"
-#include "scene/Tuning.h"
+#include "scene/level/Kit.h"
+#include "scene/level/LevelLayout.h"
+#include "scene/level/Palette.h"
+#include "scene/level/Tuning.h"
 
 namespace scene {
 namespace {

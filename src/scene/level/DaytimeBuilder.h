@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
-#include "scene/IslandParts.h"
+#include "scene/level/IslandParts.h"
 
 namespace scene {
 

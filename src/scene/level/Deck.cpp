@@ -1,8 +1,8 @@
-#include "scene/Deck.h"
+#include "scene/level/Deck.h"
 
 #include <cmath>
 
-#include "scene/LevelLayout.h"
+#include "scene/level/LevelLayout.h"
 
 namespace scene {
 

@@ -1,12 +1,12 @@
-#include "scene/FieldGeometry.h"
+#include "scene/level/FieldGeometry.h"
 
 #include <cmath>
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "masterdata/DataBase.h"
-#include "scene/Kit.h"
-#include "scene/LevelLayout.h"
+#include "scene/level/Kit.h"
+#include "scene/level/LevelLayout.h"
 
 namespace scene {
 namespace {

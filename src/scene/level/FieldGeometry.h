@@ -2,8 +2,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/SceneObject.h"
-#include "scene/Deck.h"
-#include "scene/Palette.h"
+#include "scene/level/Deck.h"
+#include "scene/level/Palette.h"
 
 namespace scene {
 

@@ -1,4 +1,4 @@
-#include "scene/FieldMusic.h"
+#include "scene/level/FieldMusic.h"
 
 #include "sound/SoundManager.h"
 

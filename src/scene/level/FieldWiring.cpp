@@ -1,4 +1,4 @@
-#include "scene/FieldWiring.h"
+#include "scene/level/FieldWiring.h"
 
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
@@ -7,9 +7,9 @@
 #include "field/BallCont.h"
 #include "field/GateCont_SP.h"
 #include "field/SpikeCont.h"
-#include "scene/Kit.h"
-#include "scene/LevelLayout.h"
-#include "scene/Palette.h"
+#include "scene/level/Kit.h"
+#include "scene/level/LevelLayout.h"
+#include "scene/level/Palette.h"
 
 namespace scene {
 

@@ -3,8 +3,8 @@
 #include "field/BallGenerator.h"
 #include "field/GateCont.h"
 #include "field/IslandCont.h"
-#include "scene/GeneratorParts.h"
-#include "scene/IslandParts.h"
+#include "scene/level/GeneratorParts.h"
+#include "scene/level/IslandParts.h"
 
 namespace scene {
 

@@ -1,9 +1,9 @@
-#include "scene/GeneratorBuilder.h"
+#include "scene/level/GeneratorBuilder.h"
 
 #include "engine/render/Primitives.h"
 #include "engine/render/WorldText.h"
-#include "scene/Kit.h"
-#include "scene/Palette.h"
+#include "scene/level/Kit.h"
+#include "scene/level/Palette.h"
 
 namespace scene {
 

@@ -5,7 +5,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
-#include "scene/GeneratorParts.h"
+#include "scene/level/GeneratorParts.h"
 
 namespace scene {
 

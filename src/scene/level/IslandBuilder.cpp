@@ -1,4 +1,4 @@
-#include "scene/IslandBuilder.h"
+#include "scene/level/IslandBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,10 +17,10 @@
 #include "field/TweenAnimation.h"
 #include "field/WarpArea.h"
 #include "masterdata/DataBase.h"
-#include "scene/FieldGeometry.h"
-#include "scene/Kit.h"
-#include "scene/LevelLayout.h"
-#include "scene/Tuning.h"
+#include "scene/level/FieldGeometry.h"
+#include "scene/level/Kit.h"
+#include "scene/level/LevelLayout.h"
+#include "scene/level/Tuning.h"
 
 namespace scene {
 namespace {

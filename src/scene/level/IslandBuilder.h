@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
-#include "scene/IslandParts.h"
-#include "scene/Palette.h"
+#include "scene/level/IslandParts.h"
+#include "scene/level/Palette.h"
 
 namespace scene {
 

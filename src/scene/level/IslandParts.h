@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "field/ForceArea.h"
 #include "field/StageBase.h"
-#include "scene/Deck.h"
+#include "scene/level/Deck.h"
 
 namespace scene {
 

@@ -1,4 +1,4 @@
-#include "scene/Kit.h"
+#include "scene/level/Kit.h"
 
 #include <utility>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-#include "scene/Tuning.h"
+#include "scene/level/Tuning.h"
 
 namespace scene {
 

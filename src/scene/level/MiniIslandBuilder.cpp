@@ -1,4 +1,4 @@
-#include "scene/MiniIslandBuilder.h"
+#include "scene/level/MiniIslandBuilder.h"
 
 #include <cmath>
 #include <string>
@@ -9,8 +9,8 @@
 #include "field/MiniIslandCont_2.h"
 #include "field/MiniIslandCont_3.h"
 #include "field/TouchObject.h"
-#include "scene/Kit.h"
-#include "scene/LevelLayout.h"
+#include "scene/level/Kit.h"
+#include "scene/level/LevelLayout.h"
 
 namespace scene {
 namespace {

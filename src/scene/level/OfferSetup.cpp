@@ -1,8 +1,8 @@
-#include "scene/OfferSetup.h"
+#include "scene/level/OfferSetup.h"
 
 #include "progression/OfflineEarningManager.h"
 #include "progression/SpecialOfferManager.h"
-#include "scene/Tuning.h"
+#include "scene/level/Tuning.h"
 
 namespace scene {
 

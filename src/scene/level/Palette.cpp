@@ -1,8 +1,8 @@
-#include "scene/Palette.h"
+#include "scene/level/Palette.h"
 
 #include <array>
 
-#include "scene/Kit.h"
+#include "scene/level/Kit.h"
 
 namespace scene {
 namespace {

@@ -1,7 +1,7 @@
-#include "scene/SoundBuilder.h"
+#include "scene/level/SoundBuilder.h"
 
-#include "scene/FieldMusic.h"
-#include "scene/Tuning.h"
+#include "scene/level/FieldMusic.h"
+#include "scene/level/Tuning.h"
 #include "sound/SoundManager.h"
 
 namespace scene {
