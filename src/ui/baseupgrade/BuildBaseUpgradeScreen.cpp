@@ -1,4 +1,4 @@
-#include "ui/BuildBaseUpgradeScreen.h"
+#include "ui/baseupgrade/BuildBaseUpgradeScreen.h"
 
 #include <algorithm>
 #include <array>
@@ -12,12 +12,12 @@
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiText.h"
 #include "masterdata/DataBase.h"
-#include "ui/HButton.h"
-#include "ui/PriceFace.h"
-#include "ui/UI_BaseUpgradeManager.h"
-#include "ui/UI_BaseUpgradeUnit.h"
-#include "ui/UI_Manager.h"
-#include "ui/UiPlacement.h"
+#include "ui/baseupgrade/UI_BaseUpgradeManager.h"
+#include "ui/baseupgrade/UI_BaseUpgradeUnit.h"
+#include "ui/kit/HButton.h"
+#include "ui/kit/PriceFace.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/kit/UiPlacement.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/UI_BaseUpgradeManager.h"
+#include "ui/baseupgrade/UI_BaseUpgradeManager.h"
 
 #include <exception>
 #include <string>
@@ -9,7 +9,7 @@
 #include "engine/math/Saturate.h"
 #include "masterdata/DataBase.h"
 #include "progression/BaseUpgradeManager.h"
-#include "ui/UI_BaseUpgradeUnit.h"
+#include "ui/baseupgrade/UI_BaseUpgradeUnit.h"
 
 void UI_BaseUpgradeManager::Open() {
     currentState_ = State::Loading;

@@ -1,4 +1,4 @@
-#include "ui/UI_BaseUpgradeUnit.h"
+#include "ui/baseupgrade/UI_BaseUpgradeUnit.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include "engine/log/Log.h"
 #include "engine/math/Saturate.h"
 #include "masterdata/DataBase.h"
-#include "ui/UI_BaseUpgradeManager.h"
-#include "ui/UI_Manager.h"
+#include "ui/baseupgrade/UI_BaseUpgradeManager.h"
+#include "ui/kit/UI_Manager.h"
 
 namespace {
 

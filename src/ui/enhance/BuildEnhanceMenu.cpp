@@ -1,4 +1,4 @@
-#include "ui/BuildEnhanceMenu.h"
+#include "ui/enhance/BuildEnhanceMenu.h"
 
 #include <array>
 #include <string>
@@ -13,15 +13,15 @@
 #include "engine/uikit/UiText.h"
 #include "engine/uikit/UiToggle.h"
 #include "engine/uikit/UiToggleGroup.h"
-#include "ui/HButton.h"
-#include "ui/PriceFace.h"
-#include "ui/ShownWithText.h"
-#include "ui/UI_EnhanceContents_Island.h"
-#include "ui/UI_EnhanceIslandOpen.h"
-#include "ui/UI_EnhanceMenu_Island.h"
-#include "ui/UI_EnhanceToggleCont.h"
-#include "ui/UI_Manager.h"
-#include "ui/UiPlacement.h"
+#include "ui/enhance/UI_EnhanceContents_Island.h"
+#include "ui/enhance/UI_EnhanceIslandOpen.h"
+#include "ui/enhance/UI_EnhanceMenu_Island.h"
+#include "ui/enhance/UI_EnhanceToggleCont.h"
+#include "ui/kit/HButton.h"
+#include "ui/kit/PriceFace.h"
+#include "ui/kit/ShownWithText.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/kit/UiPlacement.h"
 
 namespace {
 

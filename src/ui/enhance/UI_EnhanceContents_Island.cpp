@@ -1,4 +1,4 @@
-#include "ui/UI_EnhanceContents_Island.h"
+#include "ui/enhance/UI_EnhanceContents_Island.h"
 
 #include "core/GameWatcher.h"
 #include "engine/format/NumberFormat.h"
@@ -7,8 +7,8 @@
 #include "field/IslandManager.h"
 #include "masterdata/DataBase.h"
 #include "masterdata/MasterDataError.h"
-#include "ui/UI_EnhanceMenu_Island.h"
-#include "ui/UI_Manager.h"
+#include "ui/enhance/UI_EnhanceMenu_Island.h"
+#include "ui/kit/UI_Manager.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/uikit/UiText.h"
 #include "field/EnhanceContentsType.h"
 #include "masterdata/EnhanceMenuType.h"
-#include "ui/HButton.h"
+#include "ui/kit/HButton.h"
 
 // One parameter row of the enhancement menu: the value now and at the next level, the two levels, the price
 // of the next level and the buy button. A row belongs to one mode and hides itself in the other.

@@ -1,12 +1,12 @@
-#include "ui/UI_EnhanceIslandOpen.h"
+#include "ui/enhance/UI_EnhanceIslandOpen.h"
 
 #include "core/GameWatcher.h"
 #include "engine/scene/SceneObject.h"
 #include "masterdata/DataBase.h"
-#include "ui/IconSprites.h"
-#include "ui/UI_EnhanceContents_Island.h"
-#include "ui/UI_EnhanceMenu_Island.h"
-#include "ui/UI_Manager.h"
+#include "ui/enhance/UI_EnhanceContents_Island.h"
+#include "ui/enhance/UI_EnhanceMenu_Island.h"
+#include "ui/kit/IconSprites.h"
+#include "ui/kit/UI_Manager.h"
 
 void UI_EnhanceIslandOpen::OnFirstFrame() {
     if (GameWatcher* wallet = GameWatcher::Inst()) wallet->event_coinMod.AddListener([this] { CoinCheck(); }, Watch());

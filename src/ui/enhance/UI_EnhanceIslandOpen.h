@@ -6,7 +6,7 @@
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiText.h"
 #include "masterdata/EnhanceMenuType.h"
-#include "ui/HButton.h"
+#include "ui/kit/HButton.h"
 
 // The locked panel of the enhancement menu: a generator or island that is not open yet, its opening price
 // and the open button.

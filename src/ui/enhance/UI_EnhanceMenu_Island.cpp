@@ -1,4 +1,4 @@
-#include "ui/UI_EnhanceMenu_Island.h"
+#include "ui/enhance/UI_EnhanceMenu_Island.h"
 
 #include <string>
 
@@ -12,9 +12,9 @@
 #include "field/IslandManager.h"
 #include "masterdata/DataBase.h"
 #include "progression/DaytimeManager.h"
-#include "ui/UI_EnhanceContents_Island.h"
-#include "ui/UI_EnhanceIslandOpen.h"
-#include "ui/UI_EnhanceToggleCont.h"
+#include "ui/enhance/UI_EnhanceContents_Island.h"
+#include "ui/enhance/UI_EnhanceIslandOpen.h"
+#include "ui/enhance/UI_EnhanceToggleCont.h"
 
 using engine::Task;
 

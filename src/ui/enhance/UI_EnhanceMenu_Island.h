@@ -11,7 +11,7 @@
 #include "engine/uikit/UiText.h"
 #include "field/EnhanceContentsType.h"
 #include "masterdata/EnhanceMenuType.h"
-#include "ui/UI_PopUpBase.h"
+#include "ui/kit/UI_PopUpBase.h"
 
 class UI_EnhanceContents_Island;
 class UI_EnhanceIslandOpen;

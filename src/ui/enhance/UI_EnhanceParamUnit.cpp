@@ -1,4 +1,4 @@
-#include "ui/UI_EnhanceParamUnit.h"
+#include "ui/enhance/UI_EnhanceParamUnit.h"
 
 void UI_EnhanceParamUnit::SetParameter(const std::string& _value, const std::string& _valueNext, bool _isPlayEffect) {
     object().SetActive(true);

@@ -1,9 +1,9 @@
-#include "ui/UI_EnhanceToggleCont.h"
+#include "ui/enhance/UI_EnhanceToggleCont.h"
 
 #include "engine/scene/SceneObject.h"
 #include "masterdata/DataBase.h"
-#include "ui/IconSprites.h"
-#include "ui/UI_EnhanceMenu_Island.h"
+#include "ui/enhance/UI_EnhanceMenu_Island.h"
+#include "ui/kit/IconSprites.h"
 
 void UI_EnhanceToggleCont::Init(int _islandIndex, UI_EnhanceMenu_Island* _manager) {
     manager = engine::Ref<UI_EnhanceMenu_Island>(_manager);

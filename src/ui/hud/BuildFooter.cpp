@@ -1,4 +1,4 @@
-#include "ui/BuildFooter.h"
+#include "ui/hud/BuildFooter.h"
 
 #include <string>
 
@@ -9,11 +9,11 @@
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiSlider.h"
 #include "engine/uikit/UiText.h"
-#include "ui/HButton.h"
-#include "ui/UI_Futter.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_zoomSlider.h"
-#include "ui/UiPlacement.h"
+#include "ui/hud/UI_Futter.h"
+#include "ui/hud/UI_zoomSlider.h"
+#include "ui/kit/HButton.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/kit/UiPlacement.h"
 
 namespace {
 

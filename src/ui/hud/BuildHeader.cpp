@@ -1,4 +1,4 @@
-#include "ui/BuildHeader.h"
+#include "ui/hud/BuildHeader.h"
 
 #include <functional>
 #include <string>
@@ -9,12 +9,12 @@
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiText.h"
-#include "ui/HButton.h"
-#include "ui/UI_BoosterCont.h"
-#include "ui/UI_DayTimer.h"
-#include "ui/UI_Header.h"
-#include "ui/UI_Manager.h"
-#include "ui/UiPlacement.h"
+#include "ui/hud/UI_BoosterCont.h"
+#include "ui/hud/UI_DayTimer.h"
+#include "ui/hud/UI_Header.h"
+#include "ui/kit/HButton.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/kit/UiPlacement.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "ui/BuildSaveNotice.h"
+#include "ui/hud/BuildSaveNotice.h"
 
 #include "engine/uikit/UiFactory.h"
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiText.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_SaveNotice.h"
+#include "ui/hud/UI_SaveNotice.h"
+#include "ui/kit/UI_Manager.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "ui/UI_BoosterCont.h"
+#include "ui/hud/UI_BoosterCont.h"
 
 #include <functional>
 
 #include "progression/BoosterManager.h"
-#include "ui/RewardRequest.h"
+#include "ui/kit/RewardRequest.h"
 
 void UI_BoosterCont::OnFirstFrame() { Initialize(false); }
 

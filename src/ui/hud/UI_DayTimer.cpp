@@ -1,4 +1,4 @@
-#include "ui/UI_DayTimer.h"
+#include "ui/hud/UI_DayTimer.h"
 
 #include "engine/tween/Tweens.h"
 

@@ -1,8 +1,8 @@
-#include "ui/UI_Futter.h"
+#include "ui/hud/UI_Futter.h"
 
 #include "masterdata/EnhanceMenuType.h"
-#include "ui/UI_EnhanceMenu_Island.h"
-#include "ui/UI_Manager.h"
+#include "ui/enhance/UI_EnhanceMenu_Island.h"
+#include "ui/kit/UI_Manager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/UI_Header.h"
+#include "ui/hud/UI_Header.h"
 
 #include <memory>
 #include <string>
@@ -8,12 +8,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "progression/BoosterManager.h"
-#include "ui/FormatOneDecimal.h"
-#include "ui/UI_BaseUpgradeManager.h"
-#include "ui/UI_BoosterCont.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_Setting.h"
-#include "ui/UI_ShopTabManager.h"
+#include "ui/baseupgrade/UI_BaseUpgradeManager.h"
+#include "ui/hud/UI_BoosterCont.h"
+#include "ui/kit/FormatOneDecimal.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/popups/UI_Setting.h"
+#include "ui/shop/UI_ShopTabManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/UI_SaveNotice.h"
+#include "ui/hud/UI_SaveNotice.h"
 
 #include "engine/scene/SceneObject.h"
 

@@ -1,4 +1,4 @@
-#include "ui/UI_zoomSlider.h"
+#include "ui/hud/UI_zoomSlider.h"
 
 #include "field/CameraManager.h"
 

@@ -1,4 +1,4 @@
-#include "ui/BuildIndicators.h"
+#include "ui/indicators/BuildIndicators.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/uikit/UiFactory.h"
@@ -6,13 +6,13 @@
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiText.h"
-#include "ui/UI_CircleTimer.h"
-#include "ui/UI_Futter.h"
-#include "ui/UI_GetResourceMove.h"
-#include "ui/UI_Header.h"
-#include "ui/UI_PoolManager.h"
-#include "ui/UI_TextCoinGet.h"
-#include "ui/UI_TextTimer.h"
+#include "ui/hud/UI_Futter.h"
+#include "ui/hud/UI_Header.h"
+#include "ui/indicators/UI_CircleTimer.h"
+#include "ui/indicators/UI_GetResourceMove.h"
+#include "ui/indicators/UI_PoolManager.h"
+#include "ui/indicators/UI_TextCoinGet.h"
+#include "ui/indicators/UI_TextTimer.h"
 
 namespace {
 

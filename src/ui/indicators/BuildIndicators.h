@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-#include "ui/TextColorData.h"
+#include "ui/kit/TextColorData.h"
 
 class UI_Futter;
 class UI_Header;

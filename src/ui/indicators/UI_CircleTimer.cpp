@@ -1,4 +1,4 @@
-#include "ui/UI_CircleTimer.h"
+#include "ui/indicators/UI_CircleTimer.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/scene/Ref.h"
 #include "engine/uikit/UiImage.h"
-#include "ui/UI_Gauge.h"
+#include "ui/indicators/UI_Gauge.h"
 
 // A fill gauge indicator (the circle and the bar templates).
 class UI_CircleTimer : public UI_Gauge {

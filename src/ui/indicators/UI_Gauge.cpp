@@ -1,4 +1,4 @@
-#include "ui/UI_Gauge.h"
+#include "ui/indicators/UI_Gauge.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "field/CameraManager.h"
-#include "ui/UI_PoolManager.h"
+#include "ui/indicators/UI_PoolManager.h"
 
 void UI_Gauge::OnEnable() { StartFollowTarget(); }
 

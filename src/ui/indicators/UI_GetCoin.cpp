@@ -1,8 +1,8 @@
-#include "ui/UI_GetCoin.h"
+#include "ui/indicators/UI_GetCoin.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
-#include "ui/UI_Manager.h"
+#include "ui/kit/UI_Manager.h"
 
 void UI_GetCoin::Initialize(std::int64_t _count, glm::vec4 _color) {
     object().SetActive(true);

@@ -1,10 +1,10 @@
-#include "ui/UI_GetCoinManager.h"
+#include "ui/indicators/UI_GetCoinManager.h"
 
 #include <string>
 
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "ui/UI_GetCoin.h"
+#include "ui/indicators/UI_GetCoin.h"
 
 void UI_GetCoinManager::OnFirstFrame() {
     for (int i = 0; i < count_initialCreate; ++i)

@@ -1,4 +1,4 @@
-#include "ui/UI_GetResourceMove.h"
+#include "ui/indicators/UI_GetResourceMove.h"
 
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"

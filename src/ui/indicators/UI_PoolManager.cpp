@@ -1,4 +1,4 @@
-#include "ui/UI_PoolManager.h"
+#include "ui/indicators/UI_PoolManager.h"
 
 #include <algorithm>
 #include <functional>
@@ -9,11 +9,11 @@
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
-#include "ui/UI_CircleTimer.h"
-#include "ui/UI_GetResourceMove.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_TextCoinGet.h"
-#include "ui/UI_TextTimer.h"
+#include "ui/indicators/UI_CircleTimer.h"
+#include "ui/indicators/UI_GetResourceMove.h"
+#include "ui/indicators/UI_TextCoinGet.h"
+#include "ui/indicators/UI_TextTimer.h"
+#include "ui/kit/UI_Manager.h"
 
 UI_PoolManager::UI_PoolManager() {
     pool_moveItemCont_coin.reserve(15);

@@ -12,7 +12,7 @@
 #include "engine/uikit/UiRect.h"
 #include "field/CountdownText.h"
 #include "field/SpawnGauge.h"
-#include "ui/TextColorData.h"
+#include "ui/kit/TextColorData.h"
 
 class UI_CircleTimer;
 class UI_TextTimer;

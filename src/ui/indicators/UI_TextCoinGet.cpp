@@ -1,4 +1,4 @@
-#include "ui/UI_TextCoinGet.h"
+#include "ui/indicators/UI_TextCoinGet.h"
 
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"

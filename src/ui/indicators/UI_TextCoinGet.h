@@ -6,7 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "engine/uikit/UiText.h"
-#include "ui/UI_Gauge.h"
+#include "ui/indicators/UI_Gauge.h"
 
 // The floating coin text at a gate: shows up with a small jitter, rises, fades and gives itself back.
 class UI_TextCoinGet : public UI_Gauge {

@@ -3,7 +3,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/uikit/UiText.h"
-#include "ui/UI_Gauge.h"
+#include "ui/indicators/UI_Gauge.h"
 
 // A countdown text indicator.
 class UI_TextTimer : public UI_Gauge {

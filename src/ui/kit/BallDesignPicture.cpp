@@ -1,4 +1,4 @@
-#include "ui/BallDesignPicture.h"
+#include "ui/kit/BallDesignPicture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/BuildOpenScreen.h"
+#include "ui/kit/BuildOpenScreen.h"
 
 #include "engine/uikit/UiFactory.h"
 #include "engine/uikit/UiGroupAlpha.h"
@@ -6,8 +6,8 @@
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiText.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_OpenScreen.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/kit/UI_OpenScreen.h"
 
 namespace {
 

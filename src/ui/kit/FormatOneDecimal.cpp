@@ -1,4 +1,4 @@
-#include "ui/FormatOneDecimal.h"
+#include "ui/kit/FormatOneDecimal.h"
 
 #include <cmath>
 #include <cstdio>

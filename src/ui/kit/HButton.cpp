@@ -1,4 +1,4 @@
-#include "ui/HButton.h"
+#include "ui/kit/HButton.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"

@@ -1,8 +1,8 @@
-#include "ui/IconSprites.h"
+#include "ui/kit/IconSprites.h"
 
 #include "engine/uikit/UiIcons.h"
 #include "masterdata/DataBase.h"
-#include "ui/BallDesignPicture.h"
+#include "ui/kit/BallDesignPicture.h"
 
 const engine::UiSprite* IconSprites::Of(ImageRef _image) {
     if (_image.Empty()) return nullptr;

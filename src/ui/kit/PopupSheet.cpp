@@ -1,11 +1,11 @@
-#include "ui/PopupSheet.h"
+#include "ui/kit/PopupSheet.h"
 
 #include "engine/uikit/UiFactory.h"
 #include "engine/uikit/UiIcons.h"
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiText.h"
-#include "ui/UiPlacement.h"
+#include "ui/kit/UiPlacement.h"
 
 namespace popupsheet {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/uikit/UiGroupAlpha.h"
 #include "engine/uikit/UiSprite.h"
-#include "ui/HButton.h"
+#include "ui/kit/HButton.h"
 
 // The pieces of the centred popups (offline earnings, special offer), on the menus' sheet pieces
 // (uiplace::sheet), placed from their parent's top-left corner in reference units.

@@ -1,4 +1,4 @@
-#include "ui/PriceFace.h"
+#include "ui/kit/PriceFace.h"
 
 PriceFace& PriceFace::Attach(engine::SceneObject& button, engine::UiImage& face, engine::UiText& price,
                              glm::vec4 shortColor, const Look& ready) {

@@ -1,4 +1,4 @@
-#include "ui/RewardRequest.h"
+#include "ui/kit/RewardRequest.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "ui/ShownWithText.h"
+#include "ui/kit/ShownWithText.h"
 
 void ShownWithText::Apply() {
     engine::UiGraphic* g = graphic.get();

@@ -1,10 +1,10 @@
-#include "ui/UI_Manager.h"
+#include "ui/kit/UI_Manager.h"
 
 #include <charconv>
 
 #include "engine/format/NumberFormat.h"
-#include "ui/FormatOneDecimal.h"
-#include "ui/UI_OpenScreen.h"
+#include "ui/kit/FormatOneDecimal.h"
+#include "ui/kit/UI_OpenScreen.h"
 
 namespace {
 

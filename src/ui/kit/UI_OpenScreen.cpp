@@ -1,4 +1,4 @@
-#include "ui/UI_OpenScreen.h"
+#include "ui/kit/UI_OpenScreen.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"

@@ -1,4 +1,4 @@
-#include "ui/UI_PopUpBase.h"
+#include "ui/kit/UI_PopUpBase.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"

@@ -1,3 +1,3 @@
-#include "ui/UI_PopUp_example.h"
+#include "ui/kit/UI_PopUp_example.h"
 
 void UI_PopUp_example::Open() { UI_PopUpBase::Open(); }

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/UI_PopUpBase.h"
+#include "ui/kit/UI_PopUpBase.h"
 
 // A sample popup that adds nothing to the base.
 class UI_PopUp_example : public UI_PopUpBase {

@@ -1,10 +1,10 @@
-#include "ui/UiPlacement.h"
+#include "ui/kit/UiPlacement.h"
 
 #include "engine/uikit/UiFactory.h"
 #include "engine/uikit/UiIcons.h"
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiScaleToFit.h"
-#include "ui/HButton.h"
+#include "ui/kit/HButton.h"
 
 namespace uiplace {
 

@@ -1,4 +1,4 @@
-#include "ui/BuildBonusPopup.h"
+#include "ui/popups/BuildBonusPopup.h"
 
 #include <string>
 
@@ -9,10 +9,10 @@
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiText.h"
-#include "ui/HButton.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_PopUp_Bonus.h"
-#include "ui/UiPlacement.h"
+#include "ui/kit/HButton.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/kit/UiPlacement.h"
+#include "ui/popups/UI_PopUp_Bonus.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
-#include "ui/BuildOfflineEarning.h"
+#include "ui/popups/BuildOfflineEarning.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/uikit/UiFactory.h"
 #include "engine/uikit/UiIcons.h"
 #include "engine/uikit/UiImage.h"
-#include "engine/uikit/UiText.h"
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiSlider.h"
-#include "ui/HButton.h"
-#include "ui/PopupSheet.h"
-#include "ui/UI_Manager.h"
-#include "ui/UiPlacement.h"
-#include "ui/UI_OfflineEarning.h"
+#include "engine/uikit/UiText.h"
+#include "ui/kit/HButton.h"
+#include "ui/kit/PopupSheet.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/kit/UiPlacement.h"
+#include "ui/popups/UI_OfflineEarning.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/BuildSettingPopup.h"
+#include "ui/popups/BuildSettingPopup.h"
 
 #include <string>
 
@@ -10,10 +10,10 @@
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiSlider.h"
 #include "engine/uikit/UiText.h"
-#include "ui/HButton.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_Setting.h"
-#include "ui/UiPlacement.h"
+#include "ui/kit/HButton.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/kit/UiPlacement.h"
+#include "ui/popups/UI_Setting.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/BuildSpecialOffer.h"
+#include "ui/popups/BuildSpecialOffer.h"
 
 #include <string>
 
@@ -6,11 +6,11 @@
 #include "engine/uikit/UiIcons.h"
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiText.h"
-#include "ui/HButton.h"
-#include "ui/PopupSheet.h"
-#include "ui/UI_Manager.h"
-#include "ui/UiPlacement.h"
-#include "ui/UI_SpecialOffer.h"
+#include "ui/kit/HButton.h"
+#include "ui/kit/PopupSheet.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/kit/UiPlacement.h"
+#include "ui/popups/UI_SpecialOffer.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "ui/UI_OfflineEarning.h"
+#include "ui/popups/UI_OfflineEarning.h"
 
 #include <utility>
 
 #include "progression/OfflineEarningManager.h"
-#include "ui/RewardRequest.h"
+#include "ui/kit/RewardRequest.h"
 
 void UI_OfflineEarning::Initialize(std::string _getCoin, std::string _hour, float _fillRate) {
     if (tmp_getCoin) tmp_getCoin->SetText(std::move(_getCoin));

@@ -4,7 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/uikit/UiSlider.h"
 #include "engine/uikit/UiText.h"
-#include "ui/UI_PopUpBase.h"
+#include "ui/kit/UI_PopUpBase.h"
 
 // The offline-earnings popup: the amount, the hours paid against the maximum, and two ways to collect, the
 // plain amount or five times it through the reward gate.

@@ -1,4 +1,4 @@
-#include "ui/UI_PopUp_Bonus.h"
+#include "ui/popups/UI_PopUp_Bonus.h"
 
 #include "ads/Admob_Interstitial.h"
 #include "ads/Admob_Reward.h"

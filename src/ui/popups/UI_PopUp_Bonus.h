@@ -5,7 +5,7 @@
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiText.h"
 #include "field/MiniIslandBonusType.h"
-#include "ui/UI_PopUpBase.h"
+#include "ui/kit/UI_PopUpBase.h"
 
 // The bonus popup of a ready mini-island: one of three panels (coins, gems, the gate-rate buff) with the
 // drawn bonus, a normal button that takes it as drawn and a bonus button that takes the raised bonus

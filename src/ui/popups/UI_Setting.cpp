@@ -1,4 +1,4 @@
-#include "ui/UI_Setting.h"
+#include "ui/popups/UI_Setting.h"
 
 #include <exception>
 

@@ -6,7 +6,7 @@
 #include "engine/task/Task.h"
 #include "engine/uikit/UiSlider.h"
 #include "engine/uikit/UiText.h"
-#include "ui/UI_PopUpBase.h"
+#include "ui/kit/UI_PopUpBase.h"
 
 // The settings popup: a slider for the effects volume and one for the music (0 to 100), which change the
 // sound at once and live in the record's own settings object, the game's version, and a save on close.

@@ -1,11 +1,11 @@
-#include "ui/UI_SpecialOffer.h"
+#include "ui/popups/UI_SpecialOffer.h"
 
 #include "engine/format/NumberFormat.h"
 #include "engine/math/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "progression/SpecialOfferManager.h"
-#include "ui/RewardRequest.h"
-#include "ui/UI_Manager.h"
+#include "ui/kit/RewardRequest.h"
+#include "ui/kit/UI_Manager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/uikit/UiSprite.h"
 #include "engine/uikit/UiText.h"
 #include "progression/SpecialOfferType.h"
-#include "ui/UI_PopUpBase.h"
+#include "ui/kit/UI_PopUpBase.h"
 
 // The special-offer popup: the offer's picture and values; claim (through the reward gate) or refuse.
 // Each value text sits in a holder of its own, shown only for the kind of offer it belongs to.

@@ -1,4 +1,4 @@
-#include "ui/BuildShopScreen.h"
+#include "ui/shop/BuildShopScreen.h"
 
 #include <algorithm>
 #include <string>
@@ -11,13 +11,13 @@
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiText.h"
 #include "masterdata/DataBase.h"
-#include "ui/HButton.h"
-#include "ui/PriceFace.h"
-#include "ui/UI_ContentsUnit.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_ShopManager_BallDesign.h"
-#include "ui/UI_ShopTabManager.h"
-#include "ui/UiPlacement.h"
+#include "ui/kit/HButton.h"
+#include "ui/kit/PriceFace.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/kit/UiPlacement.h"
+#include "ui/shop/UI_ContentsUnit.h"
+#include "ui/shop/UI_ShopManager_BallDesign.h"
+#include "ui/shop/UI_ShopTabManager.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "ui/UI_ContentsUnit.h"
+#include "ui/shop/UI_ContentsUnit.h"
 
 #include "core/GameWatcher.h"
 #include "core/SaveLoader.h"
 #include "engine/format/NumberFormat.h"
 #include "field/BallGeneratorManager.h"
 #include "masterdata/DataBase.h"
-#include "ui/IconSprites.h"
-#include "ui/UI_ShopManager_BallDesign.h"
+#include "ui/kit/IconSprites.h"
+#include "ui/shop/UI_ShopManager_BallDesign.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiText.h"
 #include "masterdata/DesignShopData.h"
-#include "ui/HButton.h"
+#include "ui/kit/HButton.h"
 
 class UI_ShopManager_BallDesign;
 

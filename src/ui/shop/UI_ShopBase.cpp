@@ -1,4 +1,4 @@
-#include "ui/UI_ShopBase.h"
+#include "ui/shop/UI_ShopBase.h"
 
 #include "engine/scene/SceneObject.h"
 

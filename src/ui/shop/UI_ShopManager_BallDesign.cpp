@@ -1,4 +1,4 @@
-#include "ui/UI_ShopManager_BallDesign.h"
+#include "ui/shop/UI_ShopManager_BallDesign.h"
 
 #include <exception>
 #include <string>
@@ -8,9 +8,9 @@
 #include "engine/log/Log.h"
 #include "field/BallGeneratorManager.h"
 #include "masterdata/DataBase.h"
-#include "ui/UI_ContentsUnit.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_ShopTabManager.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/shop/UI_ContentsUnit.h"
+#include "ui/shop/UI_ShopTabManager.h"
 
 void UI_ShopManager_BallDesign::Open() {
     if (!isInitialized) {

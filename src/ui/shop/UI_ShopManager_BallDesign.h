@@ -4,7 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Task.h"
-#include "ui/UI_PopUpBase.h"
+#include "ui/kit/UI_PopUpBase.h"
 
 class UI_ContentsUnit;
 

@@ -1,7 +1,7 @@
-#include "ui/UI_ShopTabManager.h"
+#include "ui/shop/UI_ShopTabManager.h"
 
-#include "ui/UI_Manager.h"
-#include "ui/UI_ShopManager_BallDesign.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/shop/UI_ShopManager_BallDesign.h"
 
 namespace {
 

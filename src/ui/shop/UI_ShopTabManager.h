@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/Ref.h"
-#include "ui/UI_PopUpBase.h"
+#include "ui/kit/UI_PopUpBase.h"
 
 // The shop's tab popup: it opens on its ball-design tab and shows the ball-design shop inside it.
 class UI_ShopTabManager : public UI_PopUpBase {
