@@ -8,6 +8,8 @@
 #include "ui/hud/BuildFooter.h"
 #include "ui/hud/BuildHeader.h"
 #include "ui/hud/BuildSaveNotice.h"
+#include "ui/hud/UI_Futter.h"
+#include "ui/hud/UI_Header.h"
 #include "ui/indicators/BuildIndicators.h"
 #include "ui/kit/BuildOpenScreen.h"
 #include "ui/kit/UI_Manager.h"
@@ -16,6 +18,20 @@
 #include "ui/popups/BuildSettingPopup.h"
 #include "ui/popups/BuildSpecialOffer.h"
 #include "ui/shop/BuildShopScreen.h"
+
+namespace {
+
+// The header's coin and gem counters, the header bar and the footer bar.
+IndicatorTargets TargetsOf(const UI_Header& header, const UI_Futter& footer) {
+    IndicatorTargets targets;
+    if (header.tmp_coin) targets.coinCounter = &header.tmp_coin->object();
+    if (header.tmp_gem) targets.gemCounter = &header.tmp_gem->object();
+    targets.header = header.object().GetComponent<engine::UiRect>();
+    targets.footer = footer.object().GetComponent<engine::UiRect>();
+    return targets;
+}
+
+}  // namespace
 
 void SetUpScreensCanvas(engine::UiCanvas& canvas) { canvas.scaleMode = engine::UiCanvas::ScaleMode::Expand; }
 
@@ -31,7 +47,7 @@ UI_Manager& BuildScreens(engine::Scene& scene, std::vector<TextColorData> coinTe
     UI_Header& header = BuildHeader(hud, &screens);
     UI_Futter& footer = BuildFooter(hud, &screens);
     BuildSaveNotice(hud, &screens);  // under every popup
-    BuildIndicators(indicators, &header, &footer, std::move(coinTextColors));
+    BuildIndicators(indicators, TargetsOf(header, footer), std::move(coinTextColors));
     BuildEnhanceMenu(hud, &screens);  // over the footer
     BuildBaseUpgradeScreen(hud, &screens);
     BuildShopScreen(hud, &screens);

@@ -6,8 +6,6 @@
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiText.h"
-#include "ui/hud/UI_Futter.h"
-#include "ui/hud/UI_Header.h"
 #include "ui/indicators/UI_CircleTimer.h"
 #include "ui/indicators/UI_GetResourceMove.h"
 #include "ui/indicators/UI_PoolManager.h"
@@ -100,7 +98,7 @@ ObjectTemplate FlyingIcon(engine::UiIcon icon) {
 
 }  // namespace
 
-UI_PoolManager& BuildIndicators(SceneObject& canvasRoot, UI_Header* header, UI_Futter* footer,
+UI_PoolManager& BuildIndicators(SceneObject& canvasRoot, const IndicatorTargets& targets,
                                 std::vector<TextColorData> coinTextColors) {
     engine::UiRect& layer = engine::UiFactory::Node(canvasRoot, "Indicators");
     layer.Stretch();
@@ -112,12 +110,10 @@ UI_PoolManager& BuildIndicators(SceneObject& canvasRoot, UI_Header* header, UI_F
     pool.pf_getCoinText = CoinText();
     pool.pf_moveIcon_Coin = FlyingIcon(engine::UiIcon::Coin);
     pool.pf_moveIcon_Gem = FlyingIcon(engine::UiIcon::Gem);
-    if (header) {
-        if (header->tmp_coin) pool.target_coin = &header->tmp_coin->object();
-        if (header->tmp_gem) pool.target_gem = &header->tmp_gem->object();
-        pool.header = header->object().GetComponent<engine::UiRect>();
-    }
-    if (footer) pool.footer = footer->object().GetComponent<engine::UiRect>();
+    pool.target_coin = targets.coinCounter;
+    pool.target_gem = targets.gemCounter;
+    pool.header = targets.header;
+    pool.footer = targets.footer;
     pool.textColorDatas = std::move(coinTextColors);
     return pool;
 }
