@@ -9,11 +9,11 @@
 #include "engine/uikit/UiFactory.h"
 #include "progression/OfflineEarningManager.h"
 #include "progression/SpecialOfferManager.h"
-#include "ui/BuildHeader.h"
-#include "ui/BuildOpenScreen.h"
-#include "ui/UI_Header.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_OpenScreen.h"
+#include "ui/hud/BuildHeader.h"
+#include "ui/hud/UI_Header.h"
+#include "ui/kit/BuildOpenScreen.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/kit/UI_OpenScreen.h"
 
 struct StartupSteps {
     SpecialOfferManager* offers = nullptr;

@@ -8,8 +8,8 @@
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiText.h"
-#include "ui/HButton.h"
-#include "ui/UiPlacement.h"
+#include "ui/kit/HButton.h"
+#include "ui/kit/UiPlacement.h"
 
 namespace {
 

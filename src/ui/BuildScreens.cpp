@@ -3,19 +3,35 @@
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiFactory.h"
 #include "engine/uikit/UiRect.h"
-#include "ui/BuildBaseUpgradeScreen.h"
-#include "ui/BuildBonusPopup.h"
-#include "ui/BuildEnhanceMenu.h"
-#include "ui/BuildFooter.h"
-#include "ui/BuildHeader.h"
-#include "ui/BuildIndicators.h"
-#include "ui/BuildOfflineEarning.h"
-#include "ui/BuildOpenScreen.h"
-#include "ui/BuildSaveNotice.h"
-#include "ui/BuildSettingPopup.h"
-#include "ui/BuildShopScreen.h"
-#include "ui/BuildSpecialOffer.h"
-#include "ui/UI_Manager.h"
+#include "ui/baseupgrade/BuildBaseUpgradeScreen.h"
+#include "ui/enhance/BuildEnhanceMenu.h"
+#include "ui/hud/BuildFooter.h"
+#include "ui/hud/BuildHeader.h"
+#include "ui/hud/BuildSaveNotice.h"
+#include "ui/hud/UI_Futter.h"
+#include "ui/hud/UI_Header.h"
+#include "ui/indicators/BuildIndicators.h"
+#include "ui/kit/BuildOpenScreen.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/popups/BuildBonusPopup.h"
+#include "ui/popups/BuildOfflineEarning.h"
+#include "ui/popups/BuildSettingPopup.h"
+#include "ui/popups/BuildSpecialOffer.h"
+#include "ui/shop/BuildShopScreen.h"
+
+namespace {
+
+// The header's coin and gem counters, the header bar and the footer bar.
+IndicatorTargets TargetsOf(const UI_Header& header, const UI_Futter& footer) {
+    IndicatorTargets targets;
+    if (header.tmp_coin) targets.coinCounter = &header.tmp_coin->object();
+    if (header.tmp_gem) targets.gemCounter = &header.tmp_gem->object();
+    targets.header = header.object().GetComponent<engine::UiRect>();
+    targets.footer = footer.object().GetComponent<engine::UiRect>();
+    return targets;
+}
+
+}  // namespace
 
 void SetUpScreensCanvas(engine::UiCanvas& canvas) { canvas.scaleMode = engine::UiCanvas::ScaleMode::Expand; }
 
@@ -31,7 +47,7 @@ UI_Manager& BuildScreens(engine::Scene& scene, std::vector<TextColorData> coinTe
     UI_Header& header = BuildHeader(hud, &screens);
     UI_Futter& footer = BuildFooter(hud, &screens);
     BuildSaveNotice(hud, &screens);  // under every popup
-    BuildIndicators(indicators, &header, &footer, std::move(coinTextColors));
+    BuildIndicators(indicators, TargetsOf(header, footer), std::move(coinTextColors));
     BuildEnhanceMenu(hud, &screens);  // over the footer
     BuildBaseUpgradeScreen(hud, &screens);
     BuildShopScreen(hud, &screens);

@@ -3,7 +3,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/uikit/UiCanvas.h"
-#include "ui/TextColorData.h"
+#include "ui/kit/TextColorData.h"
 
 class UI_Manager;
 

@@ -12,11 +12,11 @@
 #include "engine/log/Log.h"
 #include "engine/store/StoreFaults.h"
 #include "engine/time/Time.h"
+#include "engine/uikit/UiGroupAlpha.h"
 #include "field/BallGeneratorManager.h"
 #include "field/IslandManager.h"
 #include "progression/BaseUpgradeManager.h"
-#include "engine/uikit/UiGroupAlpha.h"
-#include "ui/UI_OpenScreen.h"
+#include "ui/kit/UI_OpenScreen.h"
 
 using engine::Task;
 

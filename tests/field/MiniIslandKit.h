@@ -25,7 +25,7 @@
 #include "field/TouchObject.h"
 #include "scene/hooks/BonusWiring.h"
 #include "scene/hooks/IndicatorWiring.h"
-#include "ui/UI_Manager.h"
+#include "ui/kit/UI_Manager.h"
 
 namespace minitest {
 

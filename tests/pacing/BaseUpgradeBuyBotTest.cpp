@@ -8,8 +8,8 @@
 #include "engine/uikit/UiEventSystem.h"
 #include "pacing/BaseUpgradeBuyBot.h"
 #include "scene/SceneTestKit.h"
-#include "ui/UI_BaseUpgradeManager.h"
-#include "ui/UI_Manager.h"
+#include "ui/baseupgrade/UI_BaseUpgradeManager.h"
+#include "ui/kit/UI_Manager.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "progression/DaytimeManager.h"
 #include "progression/TimeActionUnit_Light.h"
 #include "sound/SoundManager.h"
-#include "ui/UI_EnhanceMenu_Island.h"
-#include "ui/UI_Header.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_Setting.h"
+#include "ui/enhance/UI_EnhanceMenu_Island.h"
+#include "ui/hud/UI_Header.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/popups/UI_Setting.h"
 
 namespace {
 

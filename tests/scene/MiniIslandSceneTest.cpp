@@ -19,9 +19,9 @@
 #include "field/IslandManager.h"
 #include "field/MiniIslandBase.h"
 #include "field/MiniIsland_BonusManager.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_PopUp_Bonus.h"
-#include "ui/UI_SpecialOffer.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/popups/UI_PopUp_Bonus.h"
+#include "ui/popups/UI_SpecialOffer.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "progression/OfflineEarningManager.h"
 #include "progression/SpecialOfferManager.h"
 #include "scene/level/Tuning.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_OfflineEarning.h"
-#include "ui/UI_SpecialOffer.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/popups/UI_OfflineEarning.h"
+#include "ui/popups/UI_SpecialOffer.h"
 
 namespace {
 

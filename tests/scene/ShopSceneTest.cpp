@@ -11,11 +11,11 @@
 #include "field/BallMaterialLibrary.h"
 #include "masterdata/DataBase.h"
 #include "progression/BaseUpgradeManager.h"
-#include "ui/UI_BaseUpgradeManager.h"
-#include "ui/UI_Header.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_ShopManager_BallDesign.h"
-#include "ui/UI_ShopTabManager.h"
+#include "ui/baseupgrade/UI_BaseUpgradeManager.h"
+#include "ui/hud/UI_Header.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/shop/UI_ShopManager_BallDesign.h"
+#include "ui/shop/UI_ShopTabManager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/BallDesignPicture.h"
+#include "ui/kit/BallDesignPicture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "DrawnLook.h"
 #include "ShopTestScene.h"
 #include "engine/log/Log.h"
-#include "ui/BallDesignPicture.h"
+#include "ui/kit/BallDesignPicture.h"
 
 using shoptest::RecordWith;
 using shoptest::ShopScene;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "UiSceneFixture.h"
 #include "ads/Admob_Interstitial.h"
 #include "ads/Admob_Reward.h"
 #include "core/SaveLoader.h"
@@ -13,10 +14,9 @@
 #include "engine/uikit/UiRect.h"
 #include "field/MemoryStore.h"
 #include "field/MiniIsland_BonusManager.h"
-#include "ui/BuildBonusPopup.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_PopUp_Bonus.h"
-#include "UiSceneFixture.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/popups/BuildBonusPopup.h"
+#include "ui/popups/UI_PopUp_Bonus.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UiSceneFixture.h"
 #include "ads/Admob_Interstitial.h"
 #include "ads/Admob_Reward.h"
 #include "engine/scene/SceneObject.h"
@@ -9,11 +10,10 @@
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiRect.h"
 #include "progression/BoosterManager.h"
-#include "ui/BuildHeader.h"
-#include "ui/UI_BoosterCont.h"
-#include "ui/UI_Header.h"
-#include "ui/UI_Manager.h"
-#include "UiSceneFixture.h"
+#include "ui/hud/BuildHeader.h"
+#include "ui/hud/UI_BoosterCont.h"
+#include "ui/hud/UI_Header.h"
+#include "ui/kit/UI_Manager.h"
 
 namespace {
 

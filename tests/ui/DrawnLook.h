@@ -15,7 +15,7 @@
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiText.h"
-#include "ui/PriceFace.h"
+#include "ui/kit/PriceFace.h"
 
 namespace drawn {
 

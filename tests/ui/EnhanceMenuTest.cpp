@@ -5,7 +5,7 @@
 
 #include "EnhanceTestScene.h"
 #include "engine/uikit/UiIcons.h"
-#include "ui/UI_EnhanceParamUnit.h"
+#include "ui/enhance/UI_EnhanceParamUnit.h"
 
 using enhancetest::EnhanceScene;
 using Kind = EnhanceContentsType;

@@ -47,12 +47,12 @@
 #include "masterdata/DataBase.h"
 #include "progression/BaseUpgradeManager.h"
 #include "progression/BoosterManager.h"
-#include "ui/BuildEnhanceMenu.h"
-#include "ui/UI_EnhanceContents_Island.h"
-#include "ui/UI_EnhanceIslandOpen.h"
-#include "ui/UI_EnhanceMenu_Island.h"
-#include "ui/UI_EnhanceToggleCont.h"
-#include "ui/UI_Manager.h"
+#include "ui/enhance/BuildEnhanceMenu.h"
+#include "ui/enhance/UI_EnhanceContents_Island.h"
+#include "ui/enhance/UI_EnhanceIslandOpen.h"
+#include "ui/enhance/UI_EnhanceMenu_Island.h"
+#include "ui/enhance/UI_EnhanceToggleCont.h"
+#include "ui/kit/UI_Manager.h"
 
 namespace enhancetest {
 

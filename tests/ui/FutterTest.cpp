@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "EnhanceTestScene.h"
-#include "ui/BuildFooter.h"
-#include "ui/HButton.h"
-#include "ui/UI_Futter.h"
+#include "ui/hud/BuildFooter.h"
+#include "ui/hud/UI_Futter.h"
+#include "ui/kit/HButton.h"
 
 using enhancetest::EnhanceScene;
 

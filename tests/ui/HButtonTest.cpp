@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "UiSceneFixture.h"
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiRect.h"
 #include "masterdata/DataBase.h"
 #include "sound/SoundManager.h"
-#include "ui/HButton.h"
-#include "UiSceneFixture.h"
+#include "ui/kit/HButton.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <regex>
 #include <string>
 
+#include "UiSceneFixture.h"
 #include "engine/format/NumberFormat.h"
 #include "engine/uikit/UiText.h"
-#include "ui/BuildHeader.h"
-#include "ui/UI_Header.h"
-#include "UiSceneFixture.h"
+#include "ui/hud/BuildHeader.h"
+#include "ui/hud/UI_Header.h"
 
 namespace {
 

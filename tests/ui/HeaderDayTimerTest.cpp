@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "UiSceneFixture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/uikit/UiImage.h"
-#include "ui/BuildHeader.h"
-#include "ui/UI_DayTimer.h"
-#include "ui/UI_Header.h"
-#include "UiSceneFixture.h"
+#include "ui/hud/BuildHeader.h"
+#include "ui/hud/UI_DayTimer.h"
+#include "ui/hud/UI_Header.h"
 
 namespace {
 

@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "ScreenBox.h"
+#include "UiSceneFixture.h"
 #include "engine/render/Screen.h"
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiSlider.h"
 #include "engine/uikit/UiText.h"
-#include "ui/BuildFooter.h"
-#include "ui/BuildHeader.h"
 #include "ui/BuildScreens.h"
-#include "ui/HButton.h"
-#include "ui/UI_Futter.h"
-#include "ui/UI_Header.h"
-#include "ui/UI_Manager.h"
-#include "ScreenBox.h"
-#include "UiSceneFixture.h"
+#include "ui/hud/BuildFooter.h"
+#include "ui/hud/BuildHeader.h"
+#include "ui/hud/UI_Futter.h"
+#include "ui/hud/UI_Header.h"
+#include "ui/kit/HButton.h"
+#include "ui/kit/UI_Manager.h"
 
 namespace {
 

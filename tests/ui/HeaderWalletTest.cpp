@@ -2,18 +2,18 @@
 
 #include <cstdint>
 
+#include "StartupSteps.h"
 #include "core/GameWatcher.h"
 #include "core/SaveDataJson.h"
 #include "core/SaveTestScene.h"
-#include "StartupSteps.h"
 #include "engine/render/Screen.h"
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiFactory.h"
 #include "field/BallGeneratorManager.h"
 #include "field/IslandManager.h"
-#include "ui/BuildHeader.h"
-#include "ui/UI_Header.h"
-#include "ui/UI_Manager.h"
+#include "ui/hud/BuildHeader.h"
+#include "ui/hud/UI_Header.h"
+#include "ui/kit/UI_Manager.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "ads/Admob_Reward.h"
 #include "engine/uikit/UiIcons.h"
 #include "progression/SpecialOfferManager.h"
-#include "ui/BuildOfflineEarning.h"
-#include "ui/BuildSpecialOffer.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_OfflineEarning.h"
-#include "ui/UI_SpecialOffer.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/popups/BuildOfflineEarning.h"
+#include "ui/popups/BuildSpecialOffer.h"
+#include "ui/popups/UI_OfflineEarning.h"
+#include "ui/popups/UI_SpecialOffer.h"
 
 namespace {
 

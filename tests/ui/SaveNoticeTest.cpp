@@ -6,9 +6,9 @@
 #include "engine/store/StoreFaults.h"
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiFactory.h"
-#include "ui/BuildSaveNotice.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_SaveNotice.h"
+#include "ui/hud/BuildSaveNotice.h"
+#include "ui/hud/UI_SaveNotice.h"
+#include "ui/kit/UI_Manager.h"
 
 using SaveNoticeTest = SaveTestScene;
 

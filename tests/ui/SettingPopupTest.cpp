@@ -9,8 +9,8 @@
 #include "core/SaveLoader.h"
 #include "engine/store/StoreWriter.h"
 #include "sound/SoundManager.h"
-#include "ui/BuildSettingPopup.h"
-#include "ui/UI_Setting.h"
+#include "ui/popups/BuildSettingPopup.h"
+#include "ui/popups/UI_Setting.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include "EnhanceTestScene.h"
 #include "field/BallMaterialLibrary.h"
-#include "ui/BuildBaseUpgradeScreen.h"
-#include "ui/BuildShopScreen.h"
-#include "ui/UI_BaseUpgradeManager.h"
-#include "ui/UI_BaseUpgradeUnit.h"
-#include "ui/UI_ContentsUnit.h"
-#include "ui/UI_ShopManager_BallDesign.h"
-#include "ui/UI_ShopTabManager.h"
+#include "ui/baseupgrade/BuildBaseUpgradeScreen.h"
+#include "ui/baseupgrade/UI_BaseUpgradeManager.h"
+#include "ui/baseupgrade/UI_BaseUpgradeUnit.h"
+#include "ui/shop/BuildShopScreen.h"
+#include "ui/shop/UI_ContentsUnit.h"
+#include "ui/shop/UI_ShopManager_BallDesign.h"
+#include "ui/shop/UI_ShopTabManager.h"
 
 namespace shoptest {
 

@@ -8,9 +8,9 @@
 #include "engine/format/NumberFormat.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/uikit/UiGroupAlpha.h"
-#include "ui/FormatOneDecimal.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_OpenScreen.h"
+#include "ui/kit/FormatOneDecimal.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/kit/UI_OpenScreen.h"
 
 namespace {
 

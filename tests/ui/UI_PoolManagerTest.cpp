@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "UiSceneFixture.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/uikit/UiImage.h"
@@ -9,12 +10,11 @@
 #include "engine/uikit/UiText.h"
 #include "field/CameraManager.h"
 #include "field/FieldHooks.h"
-#include "ui/UI_CircleTimer.h"
-#include "ui/UI_GetResourceMove.h"
-#include "ui/UI_PoolManager.h"
-#include "ui/UI_TextCoinGet.h"
-#include "ui/UI_TextTimer.h"
-#include "UiSceneFixture.h"
+#include "ui/indicators/UI_CircleTimer.h"
+#include "ui/indicators/UI_GetResourceMove.h"
+#include "ui/indicators/UI_PoolManager.h"
+#include "ui/indicators/UI_TextCoinGet.h"
+#include "ui/indicators/UI_TextTimer.h"
 
 namespace {
 

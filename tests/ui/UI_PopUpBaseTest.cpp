@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "UiSceneFixture.h"
 #include "engine/uikit/UiGroupAlpha.h"
 #include "engine/uikit/UiRect.h"
-#include "ui/UI_PopUp_example.h"
-#include "UiSceneFixture.h"
+#include "ui/kit/UI_PopUp_example.h"
 
 namespace {
 

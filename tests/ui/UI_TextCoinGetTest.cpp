@@ -2,13 +2,13 @@
 
 #include <set>
 
+#include "UiSceneFixture.h"
 #include "engine/log/Log.h"
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiText.h"
-#include "ui/UI_GetCoin.h"
-#include "ui/UI_GetCoinManager.h"
-#include "ui/UI_TextCoinGet.h"
-#include "UiSceneFixture.h"
+#include "ui/indicators/UI_GetCoin.h"
+#include "ui/indicators/UI_GetCoinManager.h"
+#include "ui/indicators/UI_TextCoinGet.h"
 
 namespace {
 

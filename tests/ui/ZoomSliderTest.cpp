@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "UiSceneFixture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiSlider.h"
 #include "field/CameraManager.h"
-#include "ui/BuildFooter.h"
-#include "ui/UI_zoomSlider.h"
-#include "UiSceneFixture.h"
+#include "ui/hud/BuildFooter.h"
+#include "ui/hud/UI_zoomSlider.h"
 
 namespace {
 

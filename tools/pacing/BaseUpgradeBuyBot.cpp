@@ -7,10 +7,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "pacing/ClockText.h"
-#include "ui/HButton.h"
-#include "ui/UI_BaseUpgradeManager.h"
-#include "ui/UI_BaseUpgradeUnit.h"
-#include "ui/UI_Manager.h"
+#include "ui/baseupgrade/UI_BaseUpgradeManager.h"
+#include "ui/baseupgrade/UI_BaseUpgradeUnit.h"
+#include "ui/kit/HButton.h"
+#include "ui/kit/UI_Manager.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "field/IslandManager.h"
 #include "field/MiniIsland_BonusManager.h"
 #include "pacing/ClockText.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_PopUp_Bonus.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/popups/UI_PopUp_Bonus.h"
 
 void BonusCollectBot::Step() {
     IslandManager* islands = IslandManager::Inst();

@@ -11,13 +11,13 @@
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiFactory.h"
 #include "pacing/ClockText.h"
-#include "ui/BuildEnhanceMenu.h"
-#include "ui/HButton.h"
-#include "ui/UI_EnhanceContents_Island.h"
-#include "ui/UI_EnhanceIslandOpen.h"
-#include "ui/UI_EnhanceMenu_Island.h"
-#include "ui/UI_EnhanceToggleCont.h"
-#include "ui/UI_Manager.h"
+#include "ui/enhance/BuildEnhanceMenu.h"
+#include "ui/enhance/UI_EnhanceContents_Island.h"
+#include "ui/enhance/UI_EnhanceIslandOpen.h"
+#include "ui/enhance/UI_EnhanceMenu_Island.h"
+#include "ui/enhance/UI_EnhanceToggleCont.h"
+#include "ui/kit/HButton.h"
+#include "ui/kit/UI_Manager.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "pacing/ClockText.h"
 #include "progression/OfflineEarningManager.h"
 #include "progression/SpecialOfferManager.h"
-#include "ui/HButton.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_OfflineEarning.h"
-#include "ui/UI_SpecialOffer.h"
+#include "ui/kit/HButton.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/popups/UI_OfflineEarning.h"
+#include "ui/popups/UI_SpecialOffer.h"
 
 namespace {
 

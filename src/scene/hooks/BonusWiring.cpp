@@ -3,8 +3,8 @@
 #include <string>
 
 #include "field/BonusHooks.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_PopUp_Bonus.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/popups/UI_PopUp_Bonus.h"
 
 namespace scene {
 namespace {

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "progression/ProgressionScreens.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_OfflineEarning.h"
-#include "ui/UI_SpecialOffer.h"
+#include "ui/kit/UI_Manager.h"
+#include "ui/popups/UI_OfflineEarning.h"
+#include "ui/popups/UI_SpecialOffer.h"
 
 namespace scene {
 namespace {

@@ -1,7 +1,0 @@
-#include "ui/ShownWithText.h"
-
-void ShownWithText::Apply() {
-    engine::UiGraphic* g = graphic.get();
-    const engine::UiText* t = text.get();
-    if (g && t) g->SetEnabled(!t->text().empty());
-}

@@ -1,3 +1,0 @@
-#include "ui/UI_PopUp_example.h"
-
-void UI_PopUp_example::Open() { UI_PopUpBase::Open(); }

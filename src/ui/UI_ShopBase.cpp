@@ -1,7 +1,0 @@
-#include "ui/UI_ShopBase.h"
-
-#include "engine/scene/SceneObject.h"
-
-void UI_ShopBase::Open() { object().SetActive(true); }
-
-void UI_ShopBase::Close() { object().SetActive(false); }
