@@ -27,10 +27,10 @@
 #include "field/BallGenerator.h"
 #include "field/BallGeneratorManager.h"
 #include "field/FieldHooks.h"
-#include "scene/hooks/IndicatorWiring.h"
 #include "field/IGetRate.h"
 #include "field/IslandManager.h"
 #include "masterdata/DataBase.h"
+#include "scene/hooks/IndicatorWiring.h"
 
 #include "MemoryStore.h"
 #include "progression/BaseUpgradeManager.h"

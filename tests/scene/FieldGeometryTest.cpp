@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneTestKit.h"
 #include "engine/app/Runtime.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
@@ -15,9 +16,8 @@
 #include "engine/time/Time.h"
 #include "field/BallGeneratorManager.h"
 #include "masterdata/DataBase.h"
-#include "scene/level/LevelLayout.h"
 #include "scene/MainScene.h"
-#include "SceneTestKit.h"
+#include "scene/level/LevelLayout.h"
 
 namespace {
 

@@ -24,16 +24,16 @@
 #include "field/MiniIslandCont_3.h"
 #include "field/MiniIsland_BonusManager.h"
 #include "progression/SpecialOfferManager.h"
-#include "ui/indicators/UI_CircleTimer.h"
 #include "ui/enhance/UI_EnhanceMenu_Island.h"
 #include "ui/enhance/UI_EnhanceToggleCont.h"
 #include "ui/hud/UI_Futter.h"
 #include "ui/hud/UI_Header.h"
-#include "ui/kit/UI_Manager.h"
+#include "ui/indicators/UI_CircleTimer.h"
 #include "ui/indicators/UI_PoolManager.h"
+#include "ui/indicators/UI_TextTimer.h"
+#include "ui/kit/UI_Manager.h"
 #include "ui/popups/UI_PopUp_Bonus.h"
 #include "ui/popups/UI_SpecialOffer.h"
-#include "ui/indicators/UI_TextTimer.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "SceneTestKit.h"
-#include "core/SaveDataJson.h"
 #include "core/DateStamp.h"
+#include "core/SaveDataJson.h"
 #include "engine/app/GameHost.h"
 #include "engine/clock/WallClock.h"
 #include "engine/input/Input.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "SceneTestKit.h"
-#include "ui/ScreenBox.h"
 #include "engine/render/Screen.h"
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiEventSystem.h"
@@ -18,20 +17,21 @@
 #include "engine/uikit/UiSelectable.h"
 #include "engine/uikit/UiText.h"
 #include "progression/SpecialOfferType.h"
+#include "ui/ScreenBox.h"
 #include "ui/baseupgrade/UI_BaseUpgradeManager.h"
 #include "ui/enhance/UI_EnhanceMenu_Island.h"
 #include "ui/enhance/UI_EnhanceToggleCont.h"
 #include "ui/hud/UI_Futter.h"
 #include "ui/hud/UI_Header.h"
 #include "ui/kit/UI_Manager.h"
-#include "ui/popups/UI_OfflineEarning.h"
 #include "ui/kit/UI_OpenScreen.h"
+#include "ui/kit/UiPlacement.h"
+#include "ui/popups/UI_OfflineEarning.h"
 #include "ui/popups/UI_PopUp_Bonus.h"
 #include "ui/popups/UI_Setting.h"
+#include "ui/popups/UI_SpecialOffer.h"
 #include "ui/shop/UI_ShopManager_BallDesign.h"
 #include "ui/shop/UI_ShopTabManager.h"
-#include "ui/popups/UI_SpecialOffer.h"
-#include "ui/kit/UiPlacement.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "engine/format/NumberFormat.h"
 #include "engine/scene/SceneObject.h"
 #include "field/FieldHooks.h"
-#include "ui/kit/UI_Manager.h"
 #include "ui/indicators/UI_PoolManager.h"
 #include "ui/indicators/UI_TextCoinGet.h"
+#include "ui/kit/UI_Manager.h"
 
 namespace scene {
 

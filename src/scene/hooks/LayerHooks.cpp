@@ -11,16 +11,16 @@
 #include "progression/BaseUpgradeManager.h"
 #include "progression/BoosterManager.h"
 #include "progression/DaytimeManager.h"
-#include "ui/hud/UI_DayTimer.h"
 #include "progression/OfflineEarningManager.h"
 #include "progression/SpecialOfferManager.h"
-#include "scene/hooks/ProgressionScreensWiring.h"
 #include "scene/hooks/BonusWiring.h"
 #include "scene/hooks/IndicatorWiring.h"
+#include "scene/hooks/ProgressionScreensWiring.h"
+#include "ui/hud/UI_DayTimer.h"
 #include "ui/hud/UI_Header.h"
+#include "ui/hud/UI_SaveNotice.h"
 #include "ui/kit/UI_Manager.h"
 #include "ui/kit/UI_OpenScreen.h"
-#include "ui/hud/UI_SaveNotice.h"
 
 namespace scene {
 namespace {

@@ -5,9 +5,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/ParticleBurst.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/scene/SceneObject.h"
 
 namespace scene {
