@@ -15,8 +15,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/store/DeviceStore.h"
-#include "masterdata/DataBase.h"
 #include "engine/time/Time.h"
+#include "masterdata/DataBase.h"
 #include "scene/DevTools.h"
 #include "scene/MainSceneOptions.h"
 

@@ -87,8 +87,7 @@ Task<> SaveLoader::SaveData_InitialLoad() {
             }
             break;
         }
-        const engine::StoreProblem problem = Writer().store().Problem();
-        ShowLoadProblem(problem.empty() ? engine::StoreProblem{"the save cannot be read", ""} : problem);
+        ShowLoadProblem(StoreProblemOr("the save cannot be read"));
         auto wait = WaitToRetry(attempt, "initial load failed");
         co_await wait;
     }
@@ -124,6 +123,11 @@ Task<> SaveLoader::WaitToRetry(int attempt, std::string what) {
     engine::Log::Error("save data: " + what + " (try " + std::to_string(attempt) + "); trying again in " +
                        std::to_string(waitMs) + " ms");
     co_await engine::Delay(waitMs, engine::TimeKind::Unscaled);
+}
+
+engine::StoreProblem SaveLoader::StoreProblemOr(const char* otherwise) {
+    engine::StoreProblem problem = Writer().store().Problem();
+    return problem.empty() ? engine::StoreProblem{otherwise, ""} : problem;
 }
 
 void SaveLoader::ShowLoadProblem(engine::StoreProblem problem) {
@@ -213,8 +217,7 @@ Task<bool> SaveLoader::SaveRoutine(std::shared_ptr<SaveData> data) {
         ShowSaveProblem({});
     } else {
         engine::Log::Error("save data: the record was not written; the next save writes it again");
-        const engine::StoreProblem problem = Writer().store().Problem();
-        ShowSaveProblem(problem.empty() ? engine::StoreProblem{"the save cannot be written", ""} : problem);
+        ShowSaveProblem(StoreProblemOr("the save cannot be written"));
     }
     co_await engine::Delay(10, engine::TimeKind::Unscaled);
     currentState_ = state::Idling;

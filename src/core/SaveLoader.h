@@ -121,6 +121,8 @@ private:
     engine::Task<bool> PreserveUnreadable(std::string text, std::string fault, std::string then);
     // Logs a failed try and waits before the next one (every kRetryFastMs at first, then every kRetrySlowMs).
     engine::Task<> WaitToRetry(int attempt, std::string what);
+    // What the store says keeps it from working, or `otherwise` when it cannot say.
+    engine::StoreProblem StoreProblemOr(const char* otherwise);
     void ShowLoadProblem(engine::StoreProblem problem);
     void ShowSaveProblem(engine::StoreProblem problem);
     // The save procedure, run as the loader's own routine so that it finishes even if the caller's

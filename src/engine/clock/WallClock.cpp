@@ -93,7 +93,7 @@ std::int64_t TicksFromDate(int year, int month, int day, int hour, int minute, i
            static_cast<std::int64_t>(second) * kTicksPerSecond;
 }
 
-std::string DateTimeText(std::int64_t ticks) {
+CivilTime CivilFromTicks(std::int64_t ticks) {
     // Civil from days (H. Hinnant's algorithm).
     const std::int64_t days = FloorDiv(ticks - kUnixEpochTicks, kTicksPerDay);
     const std::int64_t inDay = ticks - kUnixEpochTicks - days * kTicksPerDay;
@@ -103,14 +103,22 @@ std::string DateTimeText(std::int64_t ticks) {
     const unsigned yoe = (doe - doe / 1460u + doe / 36524u - doe / 146096u) / 365u;
     const unsigned doy = doe - (365u * yoe + yoe / 4u - yoe / 100u);
     const unsigned mp = (5u * doy + 2u) / 153u;
-    const unsigned day = doy - (153u * mp + 2u) / 5u + 1u;
-    const unsigned month = mp < 10u ? mp + 3u : mp - 9u;
-    const std::int64_t year = static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2u ? 1 : 0);
+    CivilTime t;
+    t.day = static_cast<int>(doy - (153u * mp + 2u) / 5u + 1u);
+    t.month = static_cast<int>(mp < 10u ? mp + 3u : mp - 9u);
+    t.year = static_cast<std::int64_t>(yoe) + era * 400 + (t.month <= 2 ? 1 : 0);
     const std::int64_t seconds = inDay / kTicksPerSecond;
+    t.hour = static_cast<int>(seconds / 3600);
+    t.minute = static_cast<int>(seconds / 60 % 60);
+    t.second = static_cast<int>(seconds % 60);
+    return t;
+}
+
+std::string DateTimeText(std::int64_t ticks) {
+    const CivilTime t = CivilFromTicks(ticks);
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%02u/%02u/%04lld %02lld:%02lld:%02lld", month, day, static_cast<long long>(year),
-                  static_cast<long long>(seconds / 3600), static_cast<long long>(seconds / 60 % 60),
-                  static_cast<long long>(seconds % 60));
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04lld %02d:%02d:%02d", t.month, t.day, static_cast<long long>(t.year),
+                  t.hour, t.minute, t.second);
     return buf;
 }
 

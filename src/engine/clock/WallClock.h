@@ -64,6 +64,13 @@ private:
 std::int64_t TicksFromUnixTime(std::int64_t seconds, std::int64_t nanoseconds);
 // Ticks of a calendar date and time (proleptic Gregorian).
 std::int64_t TicksFromDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+// A date and time on the calendar (proleptic Gregorian).
+struct CivilTime {
+    std::int64_t year = 1;
+    int month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+// The calendar date and time of a tick count (the inverse of TicksFromDate, to the second).
+CivilTime CivilFromTicks(std::int64_t ticks);
 // The default text form of a date and time: "MM/dd/yyyy HH:mm:ss" ("01/31/2024 13:05:09").
 std::string DateTimeText(std::int64_t ticks);
 

@@ -1,6 +1,5 @@
 #include "engine/store/UnreadableStoreFile.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -16,16 +15,10 @@ constexpr const char* kCompanions[] = {"-wal", "-shm"};
 
 // "20240101T093005Z"
 std::string UtcStamp(std::int64_t utcTicks) {
-    using namespace std::chrono;
-    const sys_seconds at{seconds((utcTicks - kUnixEpochTicks) / kTicksPerSecond)};
-    const sys_days day = floor<days>(at);
-    const year_month_day date(day);
-    const hh_mm_ss time(at - day);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02u%02uT%02d%02d%02dZ", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
+    const CivilTime t = CivilFromTicks(utcTicks);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04lld%02d%02dT%02d%02d%02dZ", static_cast<long long>(t.year), t.month, t.day,
+                  t.hour, t.minute, t.second);
     return text;
 }
 
