@@ -8,6 +8,7 @@
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiRect.h"
 #include "engine/uikit/UiText.h"
+#include "ui/BuildScreens.h"
 #include "ui/kit/HButton.h"
 #include "ui/kit/UiPlacement.h"
 
@@ -28,6 +29,7 @@ constexpr vec2 kToggle{190.0f, 84.0f};
 constexpr vec2 kToggleAt{24.0f, 560.0f};  // from the top-left corner, below the header
 constexpr float kPanelWidth = 940.0f;
 constexpr float kPanelTop = 670.0f;  // below the toggle
+constexpr float kMargin = 16.0f;     // between the panel and the window's edges
 constexpr float kPad = 40.0f;
 constexpr float kRowHeight = 112.0f;
 constexpr float kRowStep = 140.0f;
@@ -83,15 +85,18 @@ void Cell(UiRect& r, int row, int from, int to, int columns) {
 }  // namespace
 
 DebugCanvas& BuildDebugCanvas(engine::Scene& scene) {
+    // Laid out as the screens are: the portrait layout stays whole in a window of any shape, and the panel
+    // is scaled down to the room below the toggle when it is taller than that room.
     engine::UiCanvas& canvas = UiFactory::Canvas(scene, "DebugCanvas", kSortOrder);
+    SetUpScreensCanvas(canvas);
     SceneObject& root = canvas.object();
     DebugCanvas& menu = root.AddComponent<DebugCanvas>();
     const engine::Ref<DebugCanvas> m(&menu);
 
-    UiImage& panel = UiFactory::Image(root, "DebugMenu", vec2(kPanelWidth, kPanelHeight), kPanel);
-    panel.rectTransform()->SetAnchors(vec2(0.5f, 1.0f), vec2(0.5f, 1.0f));
-    panel.rectTransform()->SetPivot(vec2(0.5f, 1.0f));
-    panel.rectTransform()->SetAnchoredPosition(vec2(0.0f, -kPanelTop));
+    const vec2 panelSize(kPanelWidth, kPanelHeight);
+    SceneObject& fit = uiplace::FitRoom(root, "DebugMenuFit", 0.0f, kPanelTop - kMargin, vec2(0.5f, 1.0f), panelSize, kMargin);
+    UiImage& panel = UiFactory::Image(fit, "DebugMenu", panelSize, kPanel);
+    panel.rectTransform()->Stretch();
     panel.shape = UiShape::RoundedRect;
     panel.cornerRadius = 36.0f;
     panel.borderWidth = 4.0f;

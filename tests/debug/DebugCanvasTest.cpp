@@ -14,15 +14,18 @@
 #include "engine/clock/WallClock.h"
 #include "engine/log/EscapeControlCharacters.h"
 #include "engine/log/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiEventSystem.h"
+#include "engine/uikit/UiGraphic.h"
 #include "engine/uikit/UiRect.h"
 #include "masterdata/DataBase.h"
 #include "progression/DaytimeManager.h"
 #include "scene/DevTools.h"
 #include "scene/SceneTestKit.h"
 #include "sound/SoundManager.h"
+#include "ui/kit/HButton.h"
 
 #include "SheetServer.h"
 
@@ -130,6 +133,53 @@ TEST_F(DebugMainScene, TapsOnTheMenuButtonsRunTheirHandlers) {
     EXPECT_EQ(DaytimeManager::Inst()->currentDayType(), DayType::Night);
     engine::UiEventSystem::Tap(centreOf("DebugToggle"));
     EXPECT_FALSE(menu.obj_mainUI->activeSelf());
+}
+
+// The open menu in windows of five shapes, set after the scene was built: every button lies whole inside the
+// window, takes a tap at its middle and near its corners, and overlaps no other.
+TEST_F(DebugMainScene, TheOpenMenusButtonsLieInsideEveryWindowAndTakeTheirTaps) {
+    const glm::ivec2 window(engine::Screen::size());
+    Started();
+    Menu().DebugMenuActivate();
+    struct Box {
+        glm::vec2 min, max;
+        std::string name;
+    };
+    for (const auto& [w, h] : {std::pair{360, 640}, std::pair{540, 960}, std::pair{1080, 2400}, std::pair{1280, 720},
+                               std::pair{2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::SetSize(w, h);
+        Run(0.1f);
+        engine::UiCanvas::LayoutAll();
+        std::vector<Box> boxes;
+        for (HButton* button : Menu().object().GetComponentsInChildren<HButton>()) {
+            const auto corners = button->object().GetComponent<engine::UiRect>()->WorldCorners();
+            Box b{glm::vec2(corners[0]), glm::vec2(corners[0]), button->object().name()};
+            for (const auto& c : corners) {
+                b.min = glm::min(b.min, glm::vec2(c));
+                b.max = glm::max(b.max, glm::vec2(c));
+            }
+            SCOPED_TRACE(b.name);
+            EXPECT_GE(b.min.x, 0.0f);
+            EXPECT_GE(b.min.y, 0.0f);
+            EXPECT_LE(b.max.x, static_cast<float>(w));
+            EXPECT_LE(b.max.y, static_cast<float>(h));
+            for (glm::vec2 share : {glm::vec2(0.5f), glm::vec2(0.1f), glm::vec2(0.9f), glm::vec2(0.1f, 0.9f), glm::vec2(0.9f, 0.1f)}) {
+                const engine::UiGraphic* hit = engine::UiEventSystem::Raycast(b.min + (b.max - b.min) * share);
+                EXPECT_TRUE(hit && hit->object().GetComponentInParent<HButton>() == button);
+            }
+            boxes.push_back(b);
+        }
+        EXPECT_EQ(boxes.size(), 11u);  // the toggle and ten buttons
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const Box& a = boxes[i];
+                const Box& b = boxes[j];
+                EXPECT_FALSE(a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y)
+                    << a.name << " and " << b.name;
+            }
+    }
+    engine::Screen::SetSize(window.x, window.y);
 }
 
 TEST_F(DebugMainScene, ADayButtonSetsItsPhaseAtOnceAndItLastsUntilTheNextCheck) {

@@ -2,6 +2,11 @@
 // opens, a purchase goes through its buttons, and the saved record and the play field change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
 #include "SceneTestKit.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
@@ -15,6 +20,7 @@
 #include "ui/hud/UI_Header.h"
 #include "ui/kit/UI_Manager.h"
 #include "ui/shop/UI_ShopManager_BallDesign.h"
+#include "ui/shop/UI_ContentsUnit.h"
 #include "ui/shop/UI_ShopTabManager.h"
 
 namespace {
@@ -126,6 +132,36 @@ TEST_F(ShopSceneTest, TheHeaderOpensTheShopWhereADesignIsBoughtAndSelected) {
     }
     Tap(shop->object(), {"Close"});
     EXPECT_FALSE(tabs->object().activeSelf());
+}
+
+// The shipped catalogue's prices run from three digits ("400" gems) to ten ("2000000000" coins): in a window
+// of each shape every price stands at one type size, none shrunk to fit its plate.
+TEST_F(ShopSceneTest, EveryPriceOfTheCatalogueStandsAtOneTypeSize) {
+    Start(0, 0);
+    UI_ShopManager_BallDesign* shop = ui->mUI_ShopManager_BallDesign.get();
+    for (const auto& [w, h] : {std::pair{360, 640}, std::pair{1280, 720}, std::pair{2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::SetSize(w, h);
+        ui->mUI_ShopTabManager->Open();
+        Play(rt, ledger, 0.5f);
+        engine::UiCanvas::LayoutAll();
+        // The height of a price's line on screen, in pixels, by its text.
+        std::map<std::string, float> pixels;
+        for (const auto& unit : shop->list_purchaseUnits) {
+            if (!unit || unit->isAlreadyGet) continue;
+            engine::UiText& price = *unit->tmp_requiredNum;
+            const glm::vec2 box = price.rectTransform()->size();
+            const glm::vec2 natural = price.preferredSize();
+            const float fit = std::min({1.0f, box.x / natural.x, box.y / natural.y});
+            EXPECT_EQ(fit, 1.0f) << price.text();
+            const auto corners = price.rectTransform()->WorldCorners();
+            const float pixelsPerUnit = std::abs(corners[2].y - corners[0].y) / box.y;
+            pixels[price.text()] = price.fontSize * fit * pixelsPerUnit;
+        }
+        ASSERT_TRUE(pixels.count("2000000000") && pixels.count("400"));
+        for (const auto& [text, px] : pixels) EXPECT_NEAR(px, pixels["400"], 0.01f) << text;
+        ui->mUI_ShopTabManager->OnClickCallBack_Back();
+    }
 }
 
 }  // namespace

@@ -183,19 +183,53 @@ TEST_F(BallDesignShopTest, FailedWritesStillClearIsSaving) {
     EXPECT_FALSE(shop->object().activeSelf());
 }
 
-TEST_F(BallDesignShopTest, AReopenedShopKeepsTheColoursOfItsLastRefreshButBuysOnTheLiveBalance) {
+// Every price and buy face tells what the wallet covers now: at each opening and at every coin or gem change
+// while the shop is open, a purchase's own payment included. The buy taps test the live balance.
+TEST_F(BallDesignShopTest, PricesAndFacesShowWhatTheWalletCoversNow) {
     Start(RecordWith(0, 0));
+    auto expectCovered = [&](std::int64_t coin, std::int32_t gem) {
+        SCOPED_TRACE(std::to_string(coin) + " coins, " + std::to_string(gem) + " gems");
+        ASSERT_EQ(wallet->coin(), coin);
+        ASSERT_EQ(wallet->gem(), gem);
+        for (int design = 1; design <= 3; ++design) {
+            SCOPED_TRACE(design);
+            UI_ContentsUnit* card = Card(design);
+            if (card->isAlreadyGet) continue;
+            const bool covered = card->data->coinType == RequiredCoinType::Gem ? gem >= card->data->requiredNum
+                                                                              : coin >= card->data->requiredNum;
+            EXPECT_EQ(card->tmp_requiredNum->color(), covered ? UI_ContentsUnit::kColorReady : UI_ContentsUnit::kColorShort);
+            drawn::ExpectReadsAsBuyable(card->button_get->object(), covered);
+        }
+    };
     OpenShop();
-    UI_ContentsUnit* card = Card(1);
-    EXPECT_EQ(card->tmp_requiredNum->color(), UI_ContentsUnit::kColorShort);
-    tabs->OnClickCallBack_Back();
+    expectCovered(0, 0);
+    // While it is open: income, gems from elsewhere, a payment that tells no listener.
     Earn(1000);
+    expectCovered(1000, 0);
+    wallet->Set_Gem(30, 0.0f);
+    Frame();
+    expectCovered(1000, 30);
+    wallet->Set_Coin_ForceSave(-1, 0.0f);
+    Frame();
+    expectCovered(999, 30);
+
+    // Closed, the wallet changes; the next opening shows it.
+    tabs->OnClickCallBack_Back();
+    wallet->Set_CoinAndGem(1, 20, 0.0f);
+    Frames(2);
     OpenShop();
-    EXPECT_EQ(card->tmp_requiredNum->color(), UI_ContentsUnit::kColorShort);
-    ASSERT_TRUE(Tap(card->button_get.get()));
+    expectCovered(1000, 50);
+
+    // A purchase pays: the rows it no longer covers turn at once, before its save is done.
+    ASSERT_TRUE(Tap(Card(3)->button_get.get()));
+    Frame();
+    expectCovered(1000, 0);
     UntilShopSaved();
-    EXPECT_TRUE(card->isAlreadyGet);
-    EXPECT_EQ(wallet->coin(), 0);
+    EXPECT_TRUE(Card(3)->isAlreadyGet);
+    // A tap that reaches the handler while short still buys nothing.
+    Card(2)->OnClickCallBack_Get();
+    EXPECT_FALSE(shop->isSaving);
+    EXPECT_FALSE(Card(2)->isAlreadyGet);
 }
 
 }  // namespace

@@ -135,6 +135,40 @@ TEST_F(BaseUpgradeScreenTest, ExactlyThePriceBuysTheLevelSavesItAndSpeedsTheGame
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
 }
 
+// Every gem price and buy face tells what the wallet covers now: after a purchase pays for one row, at every
+// gem change while the screen is open, and at each opening.
+TEST_F(BaseUpgradeScreenTest, PricesAndFacesShowWhatTheWalletCoversNow) {
+    Start(RecordWith(0, 12, {{1, 0}, {2, 0}, {3, 0}}));
+    OpenScreen();
+    // Upgrade 1 costs 10 gems (20 at the next level), 2 costs 5, 3 costs 3.
+    auto expectCovered = [&](bool first, bool second, bool third) {
+        SCOPED_TRACE(std::to_string(wallet->gem()) + " gems");
+        const bool covered[] = {first, second, third};
+        for (int n = 1; n <= 3; ++n) {
+            SCOPED_TRACE(n);
+            UI_BaseUpgradeUnit* row = UpgradeRow(n);
+            EXPECT_EQ(row->tmp_requiredGem->color(), covered[n - 1] ? UI_BaseUpgradeUnit::kColorReady : UI_BaseUpgradeUnit::kColorShort);
+            drawn::ExpectReadsAsBuyable(*row->obj_purchaseButton, covered[n - 1]);
+        }
+    };
+    expectCovered(true, true, true);
+    ASSERT_TRUE(TapBuy(1));
+    Frame();
+    expectCovered(false, false, false);  // 2 gems left
+    UntilScreenIdle();
+    Frame();
+    expectCovered(false, false, false);
+    wallet->Set_Gem(3, 0.0f);
+    Frame();
+    expectCovered(false, true, true);
+
+    upgrades->Close();
+    wallet->Set_Gem(15, 0.0f);
+    Frames(2);
+    OpenScreen();
+    expectCovered(true, true, true);
+}
+
 TEST_F(BaseUpgradeScreenTest, ACoinRatePurchaseAppliesToTheCoinRate) {
     Start(RecordWith(0, 12));
     OpenScreen();

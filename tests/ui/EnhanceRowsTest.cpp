@@ -197,6 +197,39 @@ TEST_F(EnhanceRowsTest, IncomeRecoloursTheOpenMenuAndThePanel) {
     drawn::ExpectReadsAsBuyable(Locked()->button_open->object(), true);
 }
 
+// A purchase pays through a forced save, which fires no coin-changed event: the rows it leaves uncovered
+// turn red and grey at once, and a later opening shows what the wallet holds then.
+TEST_F(EnhanceRowsTest, APurchaseRecoloursTheOtherRowsAtOnceAndEveryOpeningShowsTheWallet) {
+    Start(RecordWith(250, {{1, true, 1, 1, 1}}, {}));
+    menu->OpenAndSetType(EnhanceMenuType::Generator);
+    Frame();
+    // Time and value cost 100 each, the chance 200.
+    auto expectReady = [&](std::initializer_list<std::pair<Kind, bool>> rows) {
+        SCOPED_TRACE(std::to_string(wallet->coin()) + " coins");
+        for (const auto& [kind, ready] : rows) {
+            SCOPED_TRACE(static_cast<int>(kind));
+            UI_EnhanceContents_Island* row = Row(kind);
+            EXPECT_EQ(row->isReady, ready);
+            EXPECT_EQ(row->button_purchase->enabled(), ready);
+            EXPECT_EQ(row->tmp_requiredCoin->color(), ready ? kGrey : kRed);
+            drawn::ExpectReadsAsBuyable(row->button_purchase->object(), ready);
+        }
+    };
+    expectReady({{Kind::BallTime, true}, {Kind::BallValue, true}, {Kind::BallCTR, true}});
+    ASSERT_TRUE(TapBuy(Kind::BallCTR));
+    Frame();
+    ASSERT_EQ(wallet->coin(), 50);
+    expectReady({{Kind::BallTime, false}, {Kind::BallValue, false}, {Kind::BallCTR, false}});
+    UntilIdle();
+
+    menu->Close();
+    wallet->Set_Coin_ForceSave(100, 0.0f);
+    Frames(2);
+    menu->OpenAndSetType(EnhanceMenuType::Generator);
+    Frame();
+    expectReady({{Kind::BallTime, true}, {Kind::BallValue, true}, {Kind::BallCTR, false}});
+}
+
 TEST_F(EnhanceRowsTest, AGimmickRowBeyondTheIconsLogsAndShowsNoIcon) {
     Start(RecordWith(0, {}, {{1, true, 1, 1, 1, 1}, {2, true, 1, 1, 1, 1}}));
     menu->icon_stageGimmick.resize(1);

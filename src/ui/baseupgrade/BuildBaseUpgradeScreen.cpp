@@ -18,6 +18,7 @@
 #include "ui/kit/PriceFace.h"
 #include "ui/kit/UI_Manager.h"
 #include "ui/kit/UiPlacement.h"
+#include "ui/kit/WalletWatch.h"
 
 namespace {
 
@@ -149,6 +150,9 @@ UI_BaseUpgradeManager& BuildBaseUpgradeScreen(SceneObject& canvasRoot, UI_Manage
             vec2(kRowWidth, kRowStep * kRowCount));
     for (int k = 0; k < kRowCount; ++k) BuildRow(rows, k, StarsOf(db, k + 1));
     screen.trans_upgradeUnit = &rows;
+    WalletWatch::Attach(popupObject, [self] {
+        if (self) self->PriceCheck();
+    });
 
     popupObject.SetActive(false);
     if (registry) registry->mUI_BaseUpgradeManager = &screen;

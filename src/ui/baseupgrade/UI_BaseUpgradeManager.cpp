@@ -20,6 +20,11 @@ void UI_BaseUpgradeManager::Open() {
     currentState_ = State::Idling;
 }
 
+void UI_BaseUpgradeManager::PriceCheck() {
+    for (const auto& u : list_upgradeUnits)
+        if (UI_BaseUpgradeUnit* row = u.get()) row->PriceCheck();
+}
+
 void UI_BaseUpgradeManager::Initialize() {
     int next = 1;
     if (engine::SceneObject* parent = trans_upgradeUnit.get())

@@ -23,6 +23,8 @@ public:
 
     // Collects the rows at the first opening, refreshes every row, then shows the popup.
     void Open() override;
+    // Recolours every row's gem price by the wallet now (at each opening and each wallet change while open).
+    void PriceCheck();
     // Buys the next level of a row. Refused while a purchase runs, while the row's data has not arrived, at
     // the last level, when the next level has no table row, and (with "Gem is short...") without the gems.
     // The upgrade's record exists before the gems are paid; the flow returns to Idling on every path.

@@ -61,13 +61,18 @@ engine::Task<> UI_BaseUpgradeUnit::Initialize() {
     SetText(tmp_param_now, PercentText(p.value));
     SetText(tmp_param_aft, last ? "---" : PercentText(p.value_next));
     SetText(tmp_requiredGem, engine::FormatInteger(p.requiredGem));
-    const GameWatcher* wallet = GameWatcher::Inst();
-    const bool short_ = !wallet || wallet->gem() < p.requiredGem;
-    if (engine::UiText* t = tmp_requiredGem.get()) t->SetColor(short_ ? kColorShort : kColorReady);
+    PriceCheck();
     Show(obj_purchaseButton, !last);
     Show(obj_levelMax, last);
     for (std::size_t i = 0; i < image_star.size(); ++i)
         if (engine::UiImage* star = image_star[i].get()) star->SetEnabled(static_cast<int>(i) < p.level);
+}
+
+void UI_BaseUpgradeUnit::PriceCheck() {
+    if (!upgradeParamData_) return;
+    const GameWatcher* wallet = GameWatcher::Inst();
+    const bool short_ = !wallet || wallet->gem() < upgradeParamData_->requiredGem;
+    if (engine::UiText* t = tmp_requiredGem.get()) t->SetColor(short_ ? kColorShort : kColorReady);
 }
 
 // No table row for the saved level (or no upgrade): nothing to show or buy.

@@ -42,6 +42,8 @@ public:
     void ParamSet(int _index, UI_BaseUpgradeManager* _manager);
     // Refreshes the row from the saved level (awaits the record, which a first lookup creates and saves).
     engine::Task<> Initialize();
+    // Colours the gem price by what the wallet covers now.
+    void PriceCheck();
     // The buy button: the purchase flow of the screen for this row.
     void ClickCallBack_UpgradeCall();
 

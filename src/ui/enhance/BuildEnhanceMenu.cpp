@@ -22,6 +22,7 @@
 #include "ui/kit/ShownWithText.h"
 #include "ui/kit/UI_Manager.h"
 #include "ui/kit/UiPlacement.h"
+#include "ui/kit/WalletWatch.h"
 
 namespace {
 
@@ -99,15 +100,20 @@ UI_EnhanceContents_Island& BuildRow(SceneObject& body, const RowLook& look, int 
     LeadsTo(paramArrow, *row.tmp_param_next);
 
     // The buy button and its shadow in one node, hidden together at the maximum; the cost lies over the
-    // button on a plate of its own, so the "---" of a row at its maximum stays in sight. The face turns
-    // grey while the cost is red.
-    const vec2 buyAt(766.0f, 18.0f);
-    HButton& buy = ButtonBlock(o, "Buy", buyAt, vec2(226.0f, 114.0f), PriceFace::kCoinReady.face);
+    // button on a plate of its own beside it in a node they share, so the "---" of a row at its maximum
+    // stays in sight and a held button shrinks with its cost on its face. The face turns grey while the
+    // cost is red.
+    const vec2 buySize(226.0f, 114.0f);
+    UiRect& buyArea = UiFactory::Node(o, "BuyArea", buySize);
+    uiplace::TopLeftCentred(buyArea, vec2(766.0f, 18.0f), buySize);
+    SceneObject& area = buyArea.object();
+    HButton& buy = ButtonBlock(area, "Buy", vec2(0.0f), buySize, PriceFace::kCoinReady.face);
+    buy.pressScaled = &area;
     row.button_purchase = &buy;
     SceneObject& face = *buy.object().FindChild("Face");
     Picture(face, "UpIcon", vec2(10.0f, 27.0f), 60.0f, UiIcons::Get(UiIcon::Upgrade));
-    PricePlate(o, buyAt + vec2(74.0f, 20.0f), vec2(140.0f, 74.0f), false);
-    UiText& cost = Label(o, "Cost", buyAt + vec2(80.0f, 24.0f), vec2(128.0f, 66.0f), "", 48.0f,
+    PricePlate(area, vec2(74.0f, 20.0f), vec2(140.0f, 74.0f), false);
+    UiText& cost = Label(area, "Cost", vec2(80.0f, 24.0f), vec2(128.0f, 66.0f), "", 48.0f,
                          UI_EnhanceContents_Island::kColorReady, UiText::HAlign::Center);
     cost.raycastTarget = false;
     row.tmp_requiredCoin = &cost;
@@ -219,6 +225,11 @@ UI_EnhanceMenu_Island& BuildEnhanceMenu(SceneObject& canvasRoot, UI_Manager* reg
 
     // The gimmick icons of islands 1 to 5.
     for (int i = 0; i < 5; ++i) menu.icon_stageGimmick.push_back(UiIcons::Get(UiIcon::Island));
+
+    // A purchase pays through a forced save, which tells no listener: the other rows learn of it here.
+    WalletWatch::Attach(menuObject, [self] {
+        if (self) self->ContentsCoinCheck();
+    });
 
     menuObject.SetActive(false);
     if (registry) registry->mUI_EnhanceMenu_Island = &menu;

@@ -56,6 +56,9 @@ public:
     // Entry `_islandIndex` - 1 of icon_stageGimmick; none (after an info line) beyond the array.
     const engine::UiSprite* Get_StageGimmickIcon(int _islandIndex) const;
 
+    // The coin check of every row and of the locked panel.
+    void ContentsCoinCheck();
+
     // The index the body was last filled for.
     int shownIndex() const { return shownIndex_; }
 
@@ -63,7 +66,6 @@ private:
     class FlowInProgress;
 
     engine::Task<> ContentAllInit(int _index);
-    void ContentsCoinCheck();
     // The menu is open and its body shows index `_index` of mode `_type`.
     bool Shows(EnhanceMenuType _type, int _index) const;
 

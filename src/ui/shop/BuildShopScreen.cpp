@@ -15,6 +15,7 @@
 #include "ui/kit/PriceFace.h"
 #include "ui/kit/UI_Manager.h"
 #include "ui/kit/UiPlacement.h"
+#include "ui/kit/WalletWatch.h"
 #include "ui/shop/UI_ContentsUnit.h"
 #include "ui/shop/UI_ShopManager_BallDesign.h"
 #include "ui/shop/UI_ShopTabManager.h"
@@ -43,7 +44,13 @@ constexpr float kCardStepY = 302.0f;
 constexpr int kColumns = 2;
 constexpr int kDefaultCards = 8;
 constexpr int kMostCards = 10;
-constexpr float kPicture = 176.0f;
+// A card: the picture with the name beside it, and the button across the card's width under them, so a
+// price of ten digits stands at the type size of one of three.
+constexpr float kPicture = 130.0f;
+constexpr float kCardPad = 16.0f;
+constexpr float kButtonTop = 172.0f;
+constexpr float kButtonHeight = 102.0f;
+constexpr float kPriceSize = 46.0f;
 
 const vec4 kMark{0.20f, 0.72f, 0.36f, 1.0f};
 
@@ -60,10 +67,10 @@ UI_ContentsUnit& BuildCard(SceneObject& grid, int slot) {
     SceneObject& o = card.object();
     auto& row = o.AddComponent<UI_ContentsUnit>();
 
-    Panel(o, "PictureBack", vec2(16.0f, 16.0f), vec2(kPicture + 20.0f), kTab, 32.0f).raycastTarget = false;
-    row.image_icon = &Picture(o, "Picture", vec2(26.0f, 26.0f), kPicture, nullptr);
+    Panel(o, "PictureBack", vec2(kCardPad, 14.0f), vec2(kPicture + 16.0f), kTab, 30.0f).raycastTarget = false;
+    row.image_icon = &Picture(o, "Picture", vec2(kCardPad + 8.0f, 22.0f), kPicture, nullptr);
     // The mark of the design in use: a green disc with a tick over the picture's corner.
-    UiImage& mark = Panel(o, "SelectMark", vec2(160.0f, 8.0f), vec2(64.0f), kMark, 32.0f);
+    UiImage& mark = Panel(o, "SelectMark", vec2(kCardPad + kPicture - 40.0f, 4.0f), vec2(64.0f), kMark, 32.0f);
     mark.shape = engine::UiShape::Ellipse;
     mark.borderWidth = 4.0f;
     mark.borderColor = vec4(1.0f);
@@ -71,24 +78,27 @@ UI_ContentsUnit& BuildCard(SceneObject& grid, int slot) {
     Picture(mark.object(), "Tick", vec2(8.0f), 48.0f, UiIcons::Get(UiIcon::Check));
     row.obj_selectMark = &mark.object();
 
-    row.tmp_name = &Label(o, "Name", vec2(232.0f, 30.0f), vec2(204.0f, 64.0f), "", 42.0f, kInk);
+    const float nameLeft = kCardPad + kPicture + 36.0f;
+    row.tmp_name = &Label(o, "Name", vec2(nameLeft, 52.0f), vec2(kCardWidth - nameLeft - kCardPad, 72.0f), "", 42.0f, kInk);
 
-    const vec2 buttonAt(232.0f, 150.0f);
-    const vec2 buttonSize(204.0f, 112.0f);
+    const vec2 buttonAt(kCardPad, kButtonTop);
+    const vec2 buttonSize(kCardWidth - 2.0f * kCardPad, kButtonHeight);
     HButton& get = ButtonBlock(o, "Get", buttonAt, buttonSize, PriceFace::kCoinReady.face);
     SceneObject& getFace = *get.object().FindChild("Face");
-    row.obj_coin = &Picture(getFace, "Coin", vec2(6.0f, 28.0f), 56.0f, UiIcons::Get(UiIcon::Coin)).object();
-    row.obj_gem = &Picture(getFace, "Gem", vec2(6.0f, 28.0f), 56.0f, UiIcons::Get(UiIcon::Gem)).object();
+    row.obj_coin = &Picture(getFace, "Coin", vec2(18.0f, 23.0f), 56.0f, UiIcons::Get(UiIcon::Coin)).object();
+    row.obj_gem = &Picture(getFace, "Gem", vec2(18.0f, 23.0f), 56.0f, UiIcons::Get(UiIcon::Gem)).object();
     // White or red, the price reads on a dark plate; the face turns grey while it is red.
-    PricePlate(getFace, vec2(64.0f, 20.0f), vec2(132.0f, 72.0f), true);
-    UiText& price = Label(getFace, "Price", vec2(72.0f, 24.0f), vec2(116.0f, 64.0f), "", 46.0f, UI_ContentsUnit::kColorReady,
-                          UiText::HAlign::Center);
+    const vec2 plateAt(86.0f, 14.0f);
+    const vec2 plateSize(buttonSize.x - plateAt.x - 14.0f, buttonSize.y - 28.0f);
+    PricePlate(getFace, plateAt, plateSize, true);
+    UiText& price = Label(getFace, "Price", plateAt + vec2(12.0f, 5.0f), plateSize - vec2(24.0f, 10.0f), "", kPriceSize,
+                          UI_ContentsUnit::kColorReady, UiText::HAlign::Center);
     row.tmp_requiredNum = &price;
     PriceFace::Attach(get.object(), *getFace.GetComponent<UiImage>(), price, UI_ContentsUnit::kColorShort);
     row.button_get = &get;
 
     HButton& set = ButtonBlock(o, "Set", buttonAt, buttonSize, kPaleButton);
-    Label(*set.object().FindChild("Face"), "Text", vec2(0.0f, 22.0f), vec2(buttonSize.x, 68.0f), "Select", 44.0f, kInk,
+    Label(*set.object().FindChild("Face"), "Text", vec2(0.0f, 17.0f), vec2(buttonSize.x, 68.0f), "Select", 44.0f, kInk,
           UiText::HAlign::Center);
     row.button_set = &set;
     set.object().SetActive(false);
@@ -167,6 +177,9 @@ UI_ShopTabManager& BuildShopScreen(SceneObject& canvasRoot, UI_Manager* registry
             vec2(kCardStepX + kCardWidth, sheetHeight - kGridTop));
     for (int k = 0; k < cards; ++k) BuildCard(grid, k);
     shop.trans_contentsUnit = &grid;
+    WalletWatch::Attach(shopObject, [shopRef] {
+        if (shopRef) shopRef->PriceCheck();
+    });
 
     shopObject.SetActive(false);
     tabsObject.SetActive(false);

@@ -48,10 +48,13 @@ void UI_ContentsUnit::Init() {
     if (isAlreadyGet) return;
     Show(obj_coin.get(), data->coinType == RequiredCoinType::Coin);
     Show(obj_gem.get(), data->coinType == RequiredCoinType::Gem);
-    if (engine::UiText* price = tmp_requiredNum.get()) {
-        price->SetText(engine::FormatInteger(data->requiredNum));
-        price->SetColor(CoinReadyCheck() ? kColorReady : kColorShort);
-    }
+    if (engine::UiText* price = tmp_requiredNum.get()) price->SetText(engine::FormatInteger(data->requiredNum));
+    PriceCheck();
+}
+
+void UI_ContentsUnit::PriceCheck() {
+    if (!data || isAlreadyGet) return;
+    if (engine::UiText* price = tmp_requiredNum.get()) price->SetColor(CoinReadyCheck() ? kColorReady : kColorShort);
 }
 
 bool UI_ContentsUnit::CoinReadyCheck() const {

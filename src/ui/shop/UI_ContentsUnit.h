@@ -37,6 +37,8 @@ public:
 
     void FirstDataSet(int _index, UI_ShopManager_BallDesign* _manager);
     void Init();
+    // Colours the price of a design not owned by what the wallet covers now.
+    void PriceCheck();
     // Buy: when the wallet covers the price.
     void OnClickCallBack_Get();
     // Select: an owned design that is not in use.

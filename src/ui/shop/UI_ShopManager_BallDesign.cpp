@@ -37,6 +37,11 @@ void UI_ShopManager_BallDesign::OnClickCallBack_CloseButton() {
     UI_PopUpBase::Close();
 }
 
+void UI_ShopManager_BallDesign::PriceCheck() {
+    for (const auto& u : list_purchaseUnits)
+        if (UI_ContentsUnit* row = u.get()) row->PriceCheck();
+}
+
 void UI_ShopManager_BallDesign::ShopContentsState_Initialize() {
     for (const auto& u : list_purchaseUnits)
         if (UI_ContentsUnit* row = u.get()) row->Init();

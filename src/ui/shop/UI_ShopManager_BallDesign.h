@@ -21,6 +21,8 @@ public:
 
     // Collects and fills the rows at the first opening only, then shows the shop.
     void Open() override;
+    // Recolours every row's price by the wallet now (at each opening and each wallet change while open).
+    void PriceCheck();
     // Hides the shop unless a save runs.
     void Close() override;
     // The shop's close button: nothing while a save runs; otherwise closes the tab popup and the shop.
