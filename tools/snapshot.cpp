@@ -221,6 +221,15 @@ bool BuffBarAfterTheCameraWasAway() {
     return mini->currentState == MiniIslandBase::state::BuffActivate;
 }
 
+// The run starts in a 540x960 window that widens to the asked size after a second of play, as a player
+// widens the window.
+bool WidenAfterASecond() {
+    const glm::ivec2 size(engine::Screen::width(), engine::Screen::height());
+    engine::Screen::SetSize(540, 960);
+    engine::Tweens::DelayedCall(1.0f, [size] { engine::Screen::SetSize(size.x, size.y); });
+    return true;
+}
+
 // The debug menu opened by its toggle.
 bool OpenDebugMenu(engine::Scene& scene) {
     DebugCanvas* menu = scene.FindComponent<DebugCanvas>();
@@ -299,6 +308,8 @@ const std::map<std::string, ScreenOpening>& Screens() {
         s["mini-islands"] = {[](engine::Scene&) { return ChargeFirstMiniIsland(); }, kCameraSettleSeconds + 2.0};
         s["save-locked"] = {[](engine::Scene&) { return true; }, 0.0, {}, {}, LockStoreFile};
         s["save-failing"] = {[](engine::Scene&) { return BlockSaves(); }, 1.0};
+        // Opened before the first frame, whatever the run's length.
+        s["widened"] = {[](engine::Scene&) { return WidenAfterASecond(); }, 86400.0};
         for (int n = 1; n <= 5; ++n)
             s["island-" + std::to_string(n)] = {[n](engine::Scene&) { return PointCameraAtIsland(n); }, kCameraSettleSeconds, {}};
         return s;

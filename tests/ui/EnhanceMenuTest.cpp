@@ -139,6 +139,30 @@ TEST_F(EnhanceMenuTest, TabsLockTheCameraOnTheChosenIndexUntilTheMenuCloses) {
     EXPECT_EQ(camera->currentState, CameraManager::CameraState::Free);
 }
 
+// The opening and the tabs put the camera on an index; the closing puts it back where the player had it before
+// the menu opened (an opening over the open menu keeps that place), and gives it back to the player's drag.
+TEST_F(EnhanceMenuTest, ClosingGivesTheCameraBackWhereThePlayerHadIt) {
+    Start(enhancetest::RecordWith(0, {{1, true, 1, 1, 1}, {2, true, 1, 1, 1}}, {{1, true, 1, 1, 1, 1}, {2, true, 1, 1, 1, 1}}));
+    for (const EnhanceMenuType mode : {EnhanceMenuType::Island, EnhanceMenuType::Generator}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const glm::vec3 dragged(7.5f, 0.0f, -12.0f);
+        cameraTarget->SetPosition(dragged);
+        Frame();
+        menu->OpenAndSetType(mode);
+        ASSERT_NE(cameraTarget->transform().localPosition(), dragged);
+        Frame();
+        ChooseTab(2);
+        menu->OpenAndSetType(mode);
+        ChooseTab(2);
+        menu->Close();
+        EXPECT_EQ(cameraTarget->transform().localPosition(), dragged);
+        EXPECT_EQ(camera->currentState, CameraManager::CameraState::Free);
+        EXPECT_EQ(rig->follow.get(), &cameraTarget->object());
+        Frames(3);
+        EXPECT_EQ(cameraTarget->transform().localPosition(), dragged);
+    }
+}
+
 TEST_F(EnhanceMenuTest, ATabTurningOffCallsNothing) {
     Start();
     menu->OpenAndSetType(EnhanceMenuType::Island);

@@ -106,6 +106,18 @@ TEST_F(PoolTest, FirstFrameMakesFiftyFreeCoinTextsAndTheBounds) {
     EXPECT_EQ(pool->screenOut_max_h(), 2020.0f);
 }
 
+// The bounds are read again at the first frame after the screen changes size.
+TEST_F(PoolTest, TheBoundsFollowTheScreensSize) {
+    MakePool();
+    engine::Screen::SetSize(2048, 1536);
+    EXPECT_EQ(pool->screenOut_max_w(), 1180.0f);
+    Step(kFrame);
+    EXPECT_EQ(pool->screenOut_min_w(), -100.0f);
+    EXPECT_EQ(pool->screenOut_max_w(), 2148.0f);
+    EXPECT_EQ(pool->screenOut_min_h(), -100.0f);
+    EXPECT_EQ(pool->screenOut_max_h(), 1636.0f);
+}
+
 TEST_F(PoolTest, ReturnedIndicatorIsReusedInCreationOrder) {
     MakePool();
     UI_CircleTimer* a = pool->Set_Gauge(target->transform(), glm::vec3(0.0f));

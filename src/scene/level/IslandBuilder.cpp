@@ -133,26 +133,27 @@ float SpikeX(int islandIndex) { return islandIndex % 2 == 1 ? -L::kSpikeOffset :
 
 void IslandBuilder::BuildPad(SceneObject& lane, glm::vec3 at) { Pad(lane, at); }
 
-float IslandBuilder::LabelX(int gateIndex, int gateCount) {
-    // Neighbouring gates of a bank put their labels side by side rather than on top of each other.
+IslandBuilder::BankSlot IslandBuilder::SlotOf(int gateIndex, int gateCount) {
     const bool upper = gateIndex % 2 == 1;
-    const int slot = upper ? (gateIndex - 1) / 2 : gateIndex / 2 - 1;
-    const int slots = upper ? (gateCount + 1) / 2 : gateCount / 2;
-    return (static_cast<float>(slot) - static_cast<float>(slots - 1) * 0.5f) * L::kGateLabelSpacing;
+    return {upper, upper ? (gateIndex - 1) / 2 : gateIndex / 2 - 1, upper ? (gateCount + 1) / 2 : gateCount / 2};
+}
+
+glm::vec2 IslandBuilder::LabelPlace(int gateIndex, int gateCount) {
+    const BankSlot b = SlotOf(gateIndex, gateCount);
+    return {(static_cast<float>(b.slot) - static_cast<float>(b.slots - 1) * 0.5f) * L::kGateLabelSpacing,
+            static_cast<float>(b.slots - 1 - b.slot) * L::kGateLabelStep};
 }
 
 float IslandBuilder::GateZ(int gateIndex, int gateCount) {
-    const bool upper = gateIndex % 2 == 1;
-    const int slot = upper ? (gateIndex - 1) / 2 : gateIndex / 2 - 1;
-    const int slots = upper ? (gateCount + 1) / 2 : gateCount / 2;
-    const float top = upper ? L::kGateBankATop : L::kGateBankBTop;
-    const float bottom = upper ? L::kGateBankABottom : L::kGateBankBBottom;
-    const float spacing = slots > 1 ? std::min(1.2f, (top - bottom) / static_cast<float>(slots - 1)) : 0.0f;
-    return top - spacing * static_cast<float>(slot);
+    const BankSlot b = SlotOf(gateIndex, gateCount);
+    const float top = b.upper ? L::kGateBankATop : L::kGateBankBTop;
+    const float bottom = b.upper ? L::kGateBankABottom : L::kGateBankBBottom;
+    const float spacing = b.slots > 1 ? std::min(1.2f, (top - bottom) / static_cast<float>(b.slots - 1)) : 0.0f;
+    return top - spacing * static_cast<float>(b.slot);
 }
 
 GateParts IslandBuilder::BuildGate(SceneObject& lane, const std::string& name, float z, float width,
-                                   const engine::MaterialPtr& bodyMaterial, float labelX) {
+                                   const engine::MaterialPtr& bodyMaterial, glm::vec2 label) {
     GateParts g;
     g.gate = &Kit::Node(lane, name, {0.0f, 0.0f, z});
     g.trigger = &Kit::SizedTrigger(*g.gate, {width, L::kGateHeight, L::kGateThickness},
@@ -168,7 +169,7 @@ GateParts IslandBuilder::BuildGate(SceneObject& lane, const std::string& name, f
     Kit::VisualBox(*g.body, "Curtain", {0.0f, L::kGateHeight * 0.5f, 0.0f}, {width, L::kGateHeight, 0.02f},
                    Kit::Mat("GateCurtain", Kit::Rgb(255, 255, 200, 0.18f), 0.1f, 0.0f));
     // The label rides on the body, so a gate that is off shows nothing.
-    SceneObject& labelObj = Kit::Node(*g.body, "RateLabel", {labelX, beamY + L::kGateLabelLift, 0.0f});
+    SceneObject& labelObj = Kit::Node(*g.body, "RateLabel", {label.x, beamY + L::kGateLabelLift + label.y, 0.0f});
     g.label = &labelObj.AddComponent<engine::WorldText>("100%", L::kGateLabelSize);
     // A full dark outline keeps the white figure readable over the pale floors (ice, candy).
     g.label->SetOutline(Palette::LabelOutline(), L::kGateLabelOutline);
@@ -189,7 +190,7 @@ IslandParts IslandBuilder::Build(SceneObject& root, int islandIndex, int gateCou
 
     for (int k = 1; k <= gateCount; ++k) {
         GateParts g = BuildGate(lane, "Gate" + std::to_string(k), GateZ(k, gateCount), L::kLaneWidth,
-                                Palette::GateBody(), LabelX(k, gateCount));
+                                Palette::GateBody(), LabelPlace(k, gateCount));
         g.gateIndex = k;
         parts.gates.push_back(g);
     }

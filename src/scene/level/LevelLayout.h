@@ -46,11 +46,13 @@ struct LevelLayout {
     static constexpr float kGateThickness = 0.16f;
     static constexpr float kGateHeight = 2.6f;
     // Gate rate labels: line height, height of the line's middle over the arch's beam, outline width (a
-    // fraction of the line height), and the sideways step between the labels of one bank.
+    // fraction of the line height), the sideways step between the labels of one bank, and the step up from
+    // a gate's label to the one of the gate above it in the bank.
     static constexpr float kGateLabelSize = 0.95f;
     static constexpr float kGateLabelLift = 0.75f;
     static constexpr float kGateLabelOutline = 0.45f;
     static constexpr float kGateLabelSpacing = 2.5f;
+    static constexpr float kGateLabelStep = 1.0f;
     // Chevrons drawn on pads and force areas: arm length and width, and the step between two of them.
     static constexpr float kArrowArm = 0.7f;
     static constexpr float kArrowBar = 0.18f;

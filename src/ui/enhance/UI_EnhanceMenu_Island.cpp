@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "field/BallGeneratorManager.h"
 #include "field/CameraManager.h"
+#include "field/CameraTargetCont.h"
 #include "field/IslandManager.h"
 #include "masterdata/DataBase.h"
 #include "progression/DaytimeManager.h"
@@ -40,6 +41,10 @@ void UI_EnhanceMenu_Island::OpenAndSetType(EnhanceMenuType _setType) {
 
 void UI_EnhanceMenu_Island::Open() {
     currentState_ = state::Loading;
+    // Where the player had the camera, for the closing to give back; an opening over an open menu keeps it.
+    if (!cameraBeforeOpen_)
+        if (CameraManager* camera = CameraManager::Inst())
+            if (CameraTargetCont* target = camera->freeMoveTargetCont.get()) cameraBeforeOpen_ = target->transform().localPosition();
     for (std::size_t i = 0; i < toggles.size(); ++i)
         if (UI_EnhanceToggleCont* tab = toggles[i].get()) tab->Init(static_cast<int>(i) + 1, this);
     UI_PopUpBase::Open();
@@ -61,7 +66,12 @@ void UI_EnhanceMenu_Island::Close() {
     }
     selectIslandData = nullptr;
     UI_PopUpBase::Close();
-    if (CameraManager* camera = CameraManager::Inst()) camera->CameraTargetToFreeObejct();
+    if (CameraManager* camera = CameraManager::Inst()) {
+        if (CameraTargetCont* target = camera->freeMoveTargetCont.get(); target && cameraBeforeOpen_)
+            target->SetPosition(*cameraBeforeOpen_);
+        camera->CameraTargetToFreeObejct();
+    }
+    cameraBeforeOpen_.reset();
 }
 
 void UI_EnhanceMenu_Island::Callback_TabChange(int _index) {

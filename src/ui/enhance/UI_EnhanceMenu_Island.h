@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "core/GeneratorData.h"
 #include "core/IslandData.h"
@@ -20,7 +23,7 @@ class UI_EnhanceToggleCont;
 // The enhancement menu: upgrades and opens generators (mode Generator) or islands (mode Island) with coins.
 // Tabs choose the index; the rows of the selected index, or the locked panel when it is still closed,
 // fill the body. The opening chooses index 1; a tab change puts the camera on that generator or island until
-// the menu closes.
+// the menu closes, which puts it back where the player had it and gives it back to the player's drag.
 class UI_EnhanceMenu_Island : public UI_PopUpBase {
 public:
     enum class state { Loading = 0, Idling = 1, Saving = 2 };
@@ -74,4 +77,6 @@ private:
     int shownIndex_ = 0;
     engine::Event<>::Key coinListener_ = 0;
     bool listening_ = false;
+    // The free-move target's position when the menu opened; cleared by the closing.
+    std::optional<glm::vec3> cameraBeforeOpen_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/uikit/UiFactory.h"
+#include "engine/uikit/UiGroupAlpha.h"
 #include "engine/uikit/UiIcons.h"
 #include "engine/uikit/UiImage.h"
 #include "engine/uikit/UiRect.h"
@@ -102,6 +103,8 @@ UI_PoolManager& BuildIndicators(SceneObject& canvasRoot, const IndicatorTargets&
                                 std::vector<TextColorData> coinTextColors) {
     engine::UiRect& layer = engine::UiFactory::Node(canvasRoot, "Indicators");
     layer.Stretch();
+    // Indicators show things and take no taps: a drag or a tap that starts on one reaches the field.
+    layer.object().AddComponent<engine::UiGroupAlpha>().blocksRaycasts = false;
     UI_PoolManager& pool = canvasRoot.scene().CreateObject("UI_PoolManager").AddComponent<UI_PoolManager>();
     pool.parent_getItemIcon = &layer.object();
     pool.pf_circleGauge = CircleGauge();

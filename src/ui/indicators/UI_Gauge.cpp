@@ -40,26 +40,50 @@ void UI_Gauge::SetPosition() {
     engine::Camera* camera = engine::Camera::Main();
     if (!t || !camera) return;
     const float zoom = CameraManager::Inst() ? CameraManager::Inst()->zoomRate_forUI() : 1.0f;
+    // The offset is in the screens' reference units, so it keeps its share of the screen at any window size.
+    const engine::SceneObject* layer = object().parent();
+    const float units = layer ? layer->transform().lossyScale().x : 1.0f;
     const glm::vec3 screen = camera->WorldToScreenPoint(t->transform().position());
-    glm::vec3 at = screen + zoom * offset;
+    glm::vec3 at = screen + zoom * units * offset;
     const engine::UiArea onScreen{glm::vec2(0.0f), engine::Screen::size()};
     if (screen.z > 0.0f && onScreen.Contains(glm::vec2(screen)))
-        if (const UI_PoolManager* pool = UI_PoolManager::Inst()) at = KeptInside(at, pool->Get_FieldArea());
+        if (const UI_PoolManager* pool = UI_PoolManager::Inst())
+            at = KeptClearOf(KeptInside(at, pool->Get_FieldArea()), pool->Get_HeaderWidgetAreas());
     transform().SetPosition(at);
 }
 
-glm::vec3 UI_Gauge::KeptInside(glm::vec3 at, const engine::UiArea& area) const {
+UI_Gauge::Reach UI_Gauge::ReachAround() const {
     const engine::UiRect* rect = object().GetComponent<engine::UiRect>();
-    if (!rect) return at;
+    if (!rect) return {};
     // The rectangle's reach around its position; the canvas scale is in the corners.
     const glm::vec3 now = transform().position();
     const std::array<glm::vec3, 4> corners = rect->WorldCorners();
-    const glm::vec2 below = glm::vec2(now) - glm::vec2(corners[0]);
-    const glm::vec2 above = glm::vec2(corners[2]) - glm::vec2(now);
+    return {glm::vec2(now) - glm::vec2(corners[0]), glm::vec2(corners[2]) - glm::vec2(now)};
+}
+
+glm::vec3 UI_Gauge::KeptInside(glm::vec3 at, const engine::UiArea& area) const {
+    const Reach reach = ReachAround();
     for (int axis = 0; axis < 2; ++axis) {
         // Where the area is too small for it, the upper and right edges win.
-        at[axis] = std::max(at[axis], area.min[axis] + below[axis]);
-        at[axis] = std::min(at[axis], area.max[axis] - above[axis]);
+        at[axis] = std::max(at[axis], area.min[axis] + reach.below[axis]);
+        at[axis] = std::min(at[axis], area.max[axis] - reach.above[axis]);
+    }
+    return at;
+}
+
+glm::vec3 UI_Gauge::KeptClearOf(glm::vec3 at, const std::vector<engine::UiArea>& areas) const {
+    const Reach reach = ReachAround();
+    // Every move is downwards, to just below an area, so a pass per area is enough.
+    for (std::size_t pass = 0; pass <= areas.size(); ++pass) {
+        bool moved = false;
+        for (const engine::UiArea& area : areas) {
+            const glm::vec2 low = glm::vec2(at) - reach.below, high = glm::vec2(at) + reach.above;
+            if (low.x < area.max.x && high.x > area.min.x && low.y < area.max.y && high.y > area.min.y) {
+                at.y = area.min.y - reach.above.y;
+                moved = true;
+            }
+        }
+        if (!moved) break;
     }
     return at;
 }

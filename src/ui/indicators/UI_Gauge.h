@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
@@ -18,7 +20,8 @@ class UI_Gauge : public engine::Component {
 public:
     // The followed world object; empty while the indicator is free.
     engine::Ref<engine::SceneObject> target;
-    // Screen offset from the projected target, in pixels at zoom factor 1.
+    // Screen offset from the projected target at zoom factor 1, in the screens' reference units (pixels at
+    // the reference size).
     glm::vec3 offset{0.0f};
     // The indicator's own screen rectangle, taken on its first frame (when it returns at the edge).
     engine::Ref<engine::UiRect> uiRectTransform;
@@ -29,9 +32,9 @@ public:
     virtual void Initialize(engine::Transform& _target, glm::vec3 _offset);
     // Starts the follow routine; nobody waits for it.
     virtual void StartFollowTarget();
-    // Projects the target and puts the indicator there, offset by the zoom factor times `offset`; while the
-    // target is on screen, the indicator's rectangle is kept inside the pool's field area (clear of the
-    // header and the footer).
+    // Projects the target and puts the indicator there, offset by the zoom factor times `offset` (in the
+    // screens' reference units); while the target is on screen, the indicator's rectangle is kept on the
+    // screen above the footer and is moved down clear of the header's widgets.
     virtual void SetPosition();
     // Gives the indicator back when it has left the screen's bounds (only when ToOFF_atScreenOut).
     virtual void OffScreenCheck();
@@ -42,7 +45,16 @@ public:
     void OnFirstFrame() override;
 
 private:
+    // How far the indicator's rectangle reaches below-left and above-right of its position, in pixels.
+    struct Reach {
+        glm::vec2 below{0.0f};
+        glm::vec2 above{0.0f};
+    };
+
     engine::Task<> FollowTarget();
+    Reach ReachAround() const;
     // `at` moved just enough that the indicator's rectangle lies inside `area`.
     glm::vec3 KeptInside(glm::vec3 at, const engine::UiArea& area) const;
+    // `at` moved down just enough that the indicator's rectangle overlaps none of `areas`.
+    glm::vec3 KeptClearOf(glm::vec3 at, const std::vector<engine::UiArea>& areas) const;
 };

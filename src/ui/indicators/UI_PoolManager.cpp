@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,18 +21,27 @@ UI_PoolManager::UI_PoolManager() {
     pool_moveItemCont_gem.reserve(15);
 }
 
-void UI_PoolManager::OnFirstFrame() {
+void UI_PoolManager::ReadScreenBounds() {
     const int w = engine::Screen::width(), h = engine::Screen::height();
+    boundsSize_ = glm::ivec2(w, h);
     screenOut_min_w_ = -100.0f;
     screenOut_max_w_ = static_cast<float>(w + 100);
     screenOut_min_h_ = -100.0f;
     screenOut_max_h_ = static_cast<float>(h + 100);
+}
+
+void UI_PoolManager::OnFirstFrame() {
+    ReadScreenBounds();
     for (int i = 0; i < 50; ++i) {
         UI_TextCoinGet* text = Create<UI_TextCoinGet>(pf_getCoinText);
         if (!text) return;
         pool_textCoinGet.emplace_back(text);
         text->object().SetActive(false);
     }
+}
+
+void UI_PoolManager::OnFrame() {
+    if (boundsSize_ != glm::ivec2(engine::Screen::width(), engine::Screen::height())) ReadScreenBounds();
 }
 
 template <typename T>
@@ -132,11 +142,26 @@ std::shared_ptr<CountdownText> UI_PoolManager::HoldOf(UI_TextTimer* text) {
 
 engine::UiArea UI_PoolManager::Get_FieldArea() const {
     engine::UiArea area{glm::vec2(0.0f), engine::Screen::size()};
-    if (const engine::UiRect* top = header.get())
-        for (const glm::vec3& corner : top->WorldCorners()) area.max.y = std::min(area.max.y, corner.y);
     if (const engine::UiRect* bottom = footer.get())
         for (const glm::vec3& corner : bottom->WorldCorners()) area.min.y = std::max(area.min.y, corner.y);
     return area;
+}
+
+std::vector<engine::UiArea> UI_PoolManager::Get_HeaderWidgetAreas() const {
+    std::vector<engine::UiArea> areas;
+    const engine::UiRect* top = header.get();
+    if (!top || !top->object().activeInHierarchy()) return areas;
+    for (const engine::SceneObject* child : top->object().children()) {
+        const engine::UiRect* widget = child->activeSelf() ? child->GetComponent<engine::UiRect>() : nullptr;
+        if (!widget || (widget->anchorMin().x == 0.0f && widget->anchorMax().x == 1.0f)) continue;
+        engine::UiArea area{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+        for (const glm::vec3& corner : widget->WorldCorners()) {
+            area.min = glm::min(area.min, glm::vec2(corner));
+            area.max = glm::max(area.max, glm::vec2(corner));
+        }
+        areas.push_back(area);
+    }
+    return areas;
 }
 
 glm::vec4 UI_PoolManager::Get_TextColor(int _index) const {

@@ -35,7 +35,8 @@ public:
     engine::Ref<engine::SceneObject> target_coin;
     engine::Ref<engine::SceneObject> target_gem;
     std::vector<TextColorData> textColorDatas;
-    // The header and the footer bar: an indicator whose target is on screen is kept in the field between them.
+    // The header and the footer bar: an indicator whose target is on screen is kept clear of the header's
+    // widgets and above the footer.
     engine::Ref<engine::UiRect> header;
     engine::Ref<engine::UiRect> footer;
 
@@ -48,7 +49,8 @@ public:
 
     UI_PoolManager();
 
-    // The off-screen bounds in screen pixels, taken on the first frame.
+    // The off-screen bounds in screen pixels: 100 beyond each edge of the screen, read on the first frame and
+    // again whenever the screen changes size.
     float screenOut_min_w() const { return screenOut_min_w_; }
     float screenOut_max_w() const { return screenOut_max_w_; }
     float screenOut_min_h() const { return screenOut_min_h_; }
@@ -61,9 +63,11 @@ public:
     void Set_GetItemIcon_Coin(int _count);
     void Set_GetItemIcon_Gem(int _count);
     glm::vec4 Get_TextColor(int _index) const;
-    // The play field's part of the screen, in screen pixels: the whole width, from the top of the footer bar
-    // to the bottom of the header (the screen's edges where either is not set).
+    // The screen above the footer bar, in screen pixels (the whole screen without a footer).
     engine::UiArea Get_FieldArea() const;
+    // The screen rectangles of the header's widgets (its shown children, but for those stretched across its
+    // width, like the shade behind the counters): the band between them belongs to the field.
+    std::vector<engine::UiArea> Get_HeaderWidgetAreas() const;
     // A holder's grip on a fill gauge or a countdown text: its calls act only while the indicator still
     // follows the object it followed when handed out (one that gave itself back at the screen edge may serve
     // another holder since). Empty for no indicator.
@@ -71,12 +75,14 @@ public:
     static std::shared_ptr<CountdownText> HoldOf(UI_TextTimer* text);
 
     void OnFirstFrame() override;
+    void OnFrame() override;
 
 private:
     template <typename T>
     T* Take(std::vector<engine::Ref<T>>& pool, const engine::ObjectTemplate& pf, engine::Transform& target, glm::vec3 offset);
     template <typename T>
     T* Create(const engine::ObjectTemplate& pf);
+    void ReadScreenBounds();
     void SendIcons(std::vector<engine::Ref<UI_GetResourceMove>>& pool, const engine::ObjectTemplate& pf,
                    const engine::Ref<engine::SceneObject>& target, int count);
 
@@ -84,4 +90,5 @@ private:
     float screenOut_max_w_ = 0.0f;
     float screenOut_min_h_ = 0.0f;
     float screenOut_max_h_ = 0.0f;
+    glm::ivec2 boundsSize_{0};  // the screen size the bounds were read at
 };

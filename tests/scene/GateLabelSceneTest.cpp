@@ -1,0 +1,134 @@
+// The rate labels of the gates in the real main scene: at the highest gate count, no two labels of an island
+// cover each other, from the player's camera at the start or from the camera locked on the island, at
+// portrait and landscape window sizes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SceneTestKit.h"
+#include "engine/app/GameHost.h"
+#include "engine/clock/WallClock.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/Screen.h"
+#include "engine/render/WorldText.h"
+#include "engine/uikit/UiArea.h"
+#include "engine/uikit/UiEventSystem.h"
+#include "field/CameraManager.h"
+#include "field/GateCont.h"
+#include "field/IslandCont.h"
+#include "field/IslandManager.h"
+
+namespace {
+
+using scenetest::Levels;
+using scenetest::Record;
+using scenetest::TempStore;
+
+constexpr float kFrame = 1.0f / 45.0f;
+
+// The screen rectangle a world label covers: the bounds of its glyph quads (outline and soft edge included),
+// facing the camera as the text drawer puts them.
+engine::UiArea ScreenRect(const engine::WorldText& label) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    const engine::CameraView view = camera.View();
+    engine::UiArea area{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+    const float size = label.size() * label.transform().lossyScale().y;
+    const glm::vec3 at = label.transform().position();
+    for (const engine::Font::Quad& q : engine::Font::Default(label.bold())->Layout(label.text()))
+        for (const glm::vec2 corner : {q.min, q.max, glm::vec2(q.min.x, q.max.y), glm::vec2(q.max.x, q.min.y)}) {
+            const glm::vec2 p(camera.WorldToScreenPoint(at + view.Right() * corner.x * size + view.Up() * corner.y * size));
+            area.min = glm::min(area.min, p);
+            area.max = glm::max(area.max, p);
+        }
+    return area;
+}
+
+bool Overlap(const engine::UiArea& a, const engine::UiArea& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+class GateLabelSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Input::Reset();
+        engine::UiEventSystem::Reset();
+        engine::Random::Seed(5);
+        engine::WallClock::Install(
+            std::make_shared<engine::FixedZoneClock>(engine::TicksFromDate(2026, 6, 1, 12, 0, 0)));
+    }
+    void TearDown() override {
+        host.reset();
+        engine::StoreWriter::WaitUntilIdle();
+        engine::WallClock::Install(nullptr);
+        engine::Screen::SetSize(1080, 1920);
+    }
+    void Play(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) host->runtime().Step(kFrame);
+    }
+
+    std::unique_ptr<TempStore> store;
+    std::unique_ptr<engine::GameHost> host;
+};
+
+}  // namespace
+
+TEST_F(GateLabelSceneTest, AtTheHighestGateCountNoTwoLabelsOfAnIslandOverlap) {
+    ASSERT_NE(engine::Font::Default(true), nullptr);
+    struct Size {
+        int width, height;
+    };
+    // Gate-rate level 11 labels island 1's gates "200%"; level 111 labels island 5's "6000%".
+    Levels levels;
+    levels.gateCount = 5;
+    SaveData record = Record(5, 1, levels);
+    record.levelData_island[0].level_gate = 11;
+    record.levelData_island[4].level_gate = 111;
+    for (const Size size : {Size{360, 640}, Size{540, 960}, Size{1280, 720}, Size{2048, 1536}}) {
+        engine::Screen::SetSize(size.width, size.height);
+        host.reset();
+        store = std::make_unique<TempStore>();
+        store->Put(record);
+        host = std::make_unique<engine::GameHost>();
+        host->runtime().SetWaitForWorkers(true);
+        host->Load(scene::BuildMainScene);
+        Play(2.0f);
+        IslandManager& islands = *IslandManager::Inst();
+        ASSERT_EQ(islands.islandConts.size(), 5u);
+        EXPECT_EQ(islands.islandConts[0]->gateConts[0]->tmp_rate->text(), "200%");
+        EXPECT_EQ(islands.islandConts[4]->gateConts[0]->tmp_rate->text(), "6000%");
+        // n = 0: the player's camera at the start; n = 1 to 5: the camera locked on island n.
+        for (int n = 0; n <= 5; ++n) {
+            if (n > 0) {
+                CameraManager::Inst()->CameraTargetToIsland(islands.Get_islandPosition(n));
+                Play(1.5f);
+            }
+            for (const auto& island : islands.islandConts) {
+                // The labels on screen.
+                std::vector<const engine::WorldText*> labels;
+                for (const auto& gate : island->gateConts) {
+                    ASSERT_TRUE(gate->currentActiveState);
+                    const glm::vec3 p = engine::Camera::Main()->WorldToScreenPoint(gate->tmp_rate->transform().position());
+                    if (p.z > 0.0f && engine::UiArea{glm::vec2(0.0f), engine::Screen::size()}.Contains(glm::vec2(p)))
+                        labels.push_back(gate->tmp_rate.get());
+                }
+                // The locked camera shows every label of its island.
+                if (island->islandIndex == n) EXPECT_EQ(labels.size(), 5u) << "island " << n;
+                for (std::size_t a = 0; a < labels.size(); ++a)
+                    for (std::size_t b = a + 1; b < labels.size(); ++b) {
+                        const engine::UiArea ra = ScreenRect(*labels[a]), rb = ScreenRect(*labels[b]);
+                        EXPECT_FALSE(Overlap(ra, rb))
+                            << size.width << "x" << size.height << ", camera " << n << ", island "
+                            << island->islandIndex << ": gates " << a + 1 << " (" << ra.min.x << ", " << ra.min.y
+                            << ")-(" << ra.max.x << ", " << ra.max.y << ") and " << b + 1 << " (" << rb.min.x << ", "
+                            << rb.min.y << ")-(" << rb.max.x << ", " << rb.max.y << ")";
+                    }
+            }
+        }
+    }
+}
