@@ -1,6 +1,7 @@
 #include "masterdata/DataBase.h"
 
 #include <cstdint>
+#include <exception>
 #include <fstream>
 #include <limits>
 #include <sstream>
