@@ -3,15 +3,17 @@
 //   ballisles --help (or -h)        prints the usage
 //   ballisles --play SECONDS        plays that much game time in fixed frames as fast as it can (drawing
 //                                   one a second), then saves, prints "coins N" (the balance it stored) and
-//                                   quits; a run that never loaded its save or its tables, or could not
-//                                   save, says why and exits with status 1
-// The game keeps its save in the user's data folder and exits with status 1 when there is none or when
-// another copy of the game is playing on it. Quitting saves.
+//                                   quits; a run that never loaded its save, or could not save, says why
+//                                   and exits with status 1
+// The game keeps its save in the user's data folder and exits with status 1 when there is none, when another
+// copy of the game is playing on it, or when its tables, its window or its drawing cannot be had; it says why
+// on standard error and, where a display is there (not --play, no off-screen driver), in a message box.
+// Quitting saves.
 #include "core/SaveLoader.h"
 #include "engine/app/GameHost.h"
 #include "engine/app/Runtime.h"
+#include "engine/app/StartFailure.h"
 #include "engine/app/Window.h"
-#include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/store/DeviceStore.h"
@@ -28,7 +30,7 @@
 namespace {
 
 // A bounded run's frames, and how often it draws one: each second of game time, to keep it quick.
-constexpr float kPlayFrame = 1.0f / 45.0f;
+constexpr double kPlayFrame = scene::MainSceneOptions::kPlayFrameSeconds;
 constexpr long long kPlayFramesPerDraw = 45;
 
 }  // namespace
@@ -44,30 +46,27 @@ int main(int argc, char** argv) {
         std::printf("%s\n", scene::MainSceneOptions::kUsage);
         return 0;
     }
+    const bool bounded = options.playSeconds > 0.0;
+    const engine::Window::Options windowOptions;
+    const engine::StartFailure cannotStart("ballisles", windowOptions.title, bounded);
     // The save lives in the app's data folder only, and one copy of the game plays on it at a time.
-    if (!engine::DeviceStore::Claim(error)) {
-        std::fprintf(stderr, "ballisles: %s\n", error.c_str());
-        return 1;
-    }
-    auto window = engine::Window::Open(engine::Window::Options{}, &error);
-    if (!window) {
-        engine::Log::Error(error);
-        return 1;
-    }
+    if (!engine::DeviceStore::Claim(error)) return cannotStart.Report(error);
+    auto window = engine::Window::Open(windowOptions, &error);
+    if (!window) return cannotStart.Report(error);
     auto renderer = engine::Renderer::Create({}, &error);
-    if (!renderer) {
-        engine::Log::Error(error);
-        return 1;
-    }
+    if (!renderer) return cannotStart.Report(error);
 
     // The host reads the window's events: pointer input, and pause and resume for the components.
     engine::GameHost host({renderer.get(), window.get()});
     host.Load(scene::MainSceneBuilder(options));
     engine::Runtime& runtime = host.runtime();
+    // Without its tables there is no game to play (nothing has been saved yet).
+    const DataBase* tables = DataBase::Inst();
+    if (!tables || !tables->tablesLoaded())
+        return cannotStart.Report(tables ? tables->tablesProblem() : "the scene has no master data");
 
     // Vertical sync paces the loop when it is on; otherwise the target frame rate does (none: as fast
     // as it goes). A bounded run steps fixed frames and waits for the workers, so it plays alike anywhere.
-    const bool bounded = options.playSeconds > 0.0;
     const long long playFrames = std::llround(options.playSeconds / kPlayFrame);
     if (bounded) runtime.SetWaitForWorkers(true);
     using Clock = std::chrono::steady_clock;
@@ -79,7 +78,7 @@ int main(int argc, char** argv) {
         const auto start = Clock::now();
         const bool draw = !bounded || frame % kPlayFramesPerDraw == 0;
         host.sceneRenderer()->SetDrawEveryFrame(draw);
-        runtime.Step(bounded ? kPlayFrame : std::chrono::duration<float>(start - last).count());
+        runtime.Step(bounded ? static_cast<float>(kPlayFrame) : std::chrono::duration<float>(start - last).count());
         if (draw) host.sceneRenderer()->Present();
         last = start;
         const int fps = engine::Time::targetFrameRate();
@@ -91,10 +90,8 @@ int main(int argc, char** argv) {
     SaveLoader* loader = SaveLoader::Inst();
     const bool saved = loader && loader->SaveAndWait();
     if (!bounded) return 0;
-    // A bounded run reports the balance it stored, and only after a run on the real save and tables.
-    const DataBase* tables = DataBase::Inst();
+    // A bounded run reports the balance it stored, and only after a run on the real save.
     const char* failure = !loader || !loader->saveData_loaded ? "the save never loaded (see the store errors above)"
-                          : !tables || !tables->tablesLoaded() ? "the shipped tables did not load"
                           : !saved                              ? "the balance was not saved"
                                                                 : nullptr;
     if (failure) {

@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             std::fprintf(stderr, "pace: %.0f of %.0f minutes played (%.0f s)\n", played / 60.0, minutes, wall);
         }
+        offerBot.EndRun();
         const auto& minutesEarned = bot.earnedByMinute();
         if (minutesEarned.size() >= 2)
             offerBot.perMinuteAtRestart = minutesEarned.back() - minutesEarned[minutesEarned.size() - 2];

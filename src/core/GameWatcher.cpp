@@ -4,9 +4,10 @@
 #include <string>
 
 #include "core/SaveLoader.h"
+#include "core/StartupHooks.h"
+#include "engine/log/Log.h"
 #include "engine/math/Saturate.h"
 #include "engine/time/Time.h"
-#include "core/StartupHooks.h"
 
 using engine::Task;
 
@@ -16,14 +17,6 @@ SaveLoader& Loader() {
     SaveLoader* loader = SaveLoader::Inst();
     if (!loader) throw std::runtime_error("wallet: no save loader in the scene");
     return *loader;
-}
-
-// The wallet takes no change of `what` while the save loader has no record to put it in (the start-up load is
-// still trying; refused with an info line), nor once a debug delete has begun, until the scene is loaded
-// again, so nothing the old scene earns or spends reaches the fresh record.
-bool Closed(const char* what) {
-    const SaveLoader* loader = SaveLoader::Inst();
-    return loader && (loader->closedForDelete() || !loader->TakesChange(what));
 }
 
 // A step the start-up sequence needs is missing: the sequence ends there.
@@ -41,14 +34,28 @@ const Hook& Required(const Hook& hook, const char* name) {
 
 void GameWatcher::OnFirstFrame() { Initialize(); }
 
+// Until the wallet holds the stored balances a change would start from 0 and overwrite them: it is refused
+// with an info line. Once a debug delete has begun nothing changes until the scene is loaded again, so
+// nothing the old scene earns or spends reaches the fresh record.
+bool GameWatcher::Closed(const char* what) const {
+    const SaveLoader* loader = SaveLoader::Inst();
+    if (loader && loader->closedForDelete()) return true;
+    if (holdsBalances_) return false;
+    engine::Log::Info(std::string("wallet: the ") + what + " change is refused: the balances are not loaded yet");
+    return true;
+}
+
 Task<> GameWatcher::Initialize() {
+    // Polled at the update stage, when the whole scene exists: without a loader the sequence ends here.
     co_await engine::WaitUntil([] {
         const SaveLoader* loader = SaveLoader::Inst();
-        return loader && loader->currentState() == SaveLoader::state::Idling;
+        return !loader || loader->currentState() == SaveLoader::state::Idling;
     });
+    if (!SaveLoader::Inst()) Missing("SaveLoader");
     const SaveData& record = *Loader().saveData_loaded;
     coin_ = record.coin;
     gem_ = record.gem;
+    holdsBalances_ = true;
 
     // Islands, their gimmicks, gates and spikes, then the mini-islands, come up from the record; then every
     // generator from its saved levels. Neither is awaited: each runs until its own first wait.

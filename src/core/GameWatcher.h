@@ -6,8 +6,9 @@
 #include "engine/task/Task.h"
 
 // The coin and gem wallet and the start-up sequence. Every coin or gem change goes through the four wallet
-// operations: the balance changes at the call, then the save loader gets the new balance; before the record is
-// loaded (refused with an info line) and once a debug delete has begun, they change nothing. Each operation runs as its own routine; callers need not await the returned
+// operations: the balance changes at the call, then the save loader gets the new balance; until the start-up
+// sequence has copied the stored balances into the wallet (refused with an info line) and once a debug delete
+// has begun, they change nothing. Each operation runs as its own routine; callers need not await the returned
 // task.
 class GameWatcher : public engine::Manager<GameWatcher> {
 public:
@@ -31,9 +32,12 @@ public:
 
 private:
     engine::Task<> Initialize();
+    // Whether the wallet refuses a change of `what` (the coin or gem balance).
+    bool Closed(const char* what) const;
     void AddCoin(std::int64_t delta, float headerWaitTime);
     void AddGem(std::int32_t delta, float headerWaitTime);
 
     std::int64_t coin_ = 0;
     std::int32_t gem_ = 0;
+    bool holdsBalances_ = false;  // the stored balances are copied in
 };

@@ -1,6 +1,7 @@
 #include "masterdata/DataBase.h"
 
 #include <cstdint>
+#include <exception>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -72,6 +73,20 @@ std::string Masked(std::string text, const std::string& secret) {
 }  // namespace
 
 std::filesystem::path DataBase::ShippedFolder() { return engine::DataFolder::Path() / "masterdata"; }
+
+bool DataBase::LoadShipped() {
+    try {
+        LoadFolder(ShippedFolder());
+        tablesProblem_.clear();
+        return true;
+    } catch (const std::exception& e) {
+        const std::string why = std::string(e.what()) + " (" + engine::DataFolder::kEnvironmentVariable +
+                                " names another data folder)";
+        engine::Log::Error("shipped master data not loaded: " + why);
+        tablesProblem_ = "the shipped tables did not load: " + why;
+        return false;
+    }
+}
 
 void DataBase::LoadFolder(const std::filesystem::path& folder) {
     std::error_code ec;

@@ -49,8 +49,13 @@ public:
     // the art and sound by index. Throws CsvError or MasterDataError (a folder that cannot be read among
     // them), leaving the assets unchanged.
     void LoadFolder(const std::filesystem::path& folder);
+    // LoadFolder of the shipped tables; false, with an error line and the reason in tablesProblem(), when
+    // they do not load.
+    bool LoadShipped();
     // Whether a LoadFolder has filled the assets (at start-up: the shipped tables).
     bool tablesLoaded() const { return tablesLoaded_; }
+    // Why the shipped tables did not load, for the player; empty once they did.
+    const std::string& tablesProblem() const { return tablesProblem_; }
 
     // The service base address (scheme and host) and the document identifier of the sheet reload.
     void SetSheetService(std::string serviceAddress, std::string sheetID);
@@ -87,4 +92,5 @@ private:
     std::string SheetID{kDefaultSheetID};
     std::string tqx = "tqx=out:csv";
     bool tablesLoaded_ = false;
+    std::string tablesProblem_;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <utility>
 #include <vector>
 
@@ -14,9 +13,7 @@
 #include "core/GameSetting.h"
 #include "core/GameWatcher.h"
 #include "core/SaveLoader.h"
-#include "engine/app/DataFolder.h"
 #include "engine/camera/FollowRig.h"
-#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "field/BallGeneratorManager.h"
@@ -227,12 +224,7 @@ void BuildMainScene(engine::Scene& scene) {
     // The game-wide managers.
     SceneObject& managers = scene.CreateObject("Managers");
     auto& db = managers.AddComponent<DataBase>();
-    try {
-        db.LoadFolder(DataBase::ShippedFolder());
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("shipped master data not loaded: ") + e.what() + " (" +
-                           engine::DataFolder::kEnvironmentVariable + " names another data folder)");
-    }
+    db.LoadShipped();
     managers.AddComponent<GameSetting>();
     managers.AddComponent<SaveLoader>();
     managers.AddComponent<GameWatcher>();

@@ -21,9 +21,12 @@ bool MainSceneOptions::FromArguments(int argc, const char* const* argv, MainScen
             const char* value = i + 1 < argc ? argv[++i] : "";
             char* end = nullptr;
             read.playSeconds = std::strtod(value, &end);
-            if (*value == '\0' || *end != '\0' || !(read.playSeconds > 0.0) || read.playSeconds > kMaxPlaySeconds) {
-                error = "--play needs a number of seconds above 0, up to " + std::to_string(static_cast<int>(kMaxPlaySeconds)) +
-                        ", not '" + value + "'";
+            // Written so that NaN fails too.
+            const bool inRange = read.playSeconds >= kPlayFrameSeconds && read.playSeconds <= kMaxPlaySeconds;
+            if (*value == '\0' || *end != '\0' || !inRange) {
+                error = "--play needs a number of seconds from one frame (1/" +
+                        std::to_string(static_cast<int>(1.0 / kPlayFrameSeconds + 0.5)) + " s) up to " +
+                        std::to_string(static_cast<int>(kMaxPlaySeconds)) + ", not '" + value + "'";
                 return false;
             }
         } else {

@@ -8,8 +8,9 @@ struct MainSceneOptions {
     bool debugMenu = false;    // --debug: the debug menu
     bool promoFinger = false;  // --promo: the finger overlay for recordings
     // --play SECONDS: plays that much game time in fixed frames, prints the coin balance and quits
-    // (0: runs until the window closes).
+    // (0: runs until the window closes). At least one frame, at most a day.
     double playSeconds = 0.0;
+    static constexpr double kPlayFrameSeconds = 1.0 / 45.0;
     static constexpr double kMaxPlaySeconds = 86400.0;
     bool help = false;  // --help or -h: print the usage and quit
 

@@ -97,6 +97,56 @@ TEST_F(GameWatcherTest, StartUpWaitsThroughTheLoadHoldThenCopiesTheBalances) {
     EXPECT_TRUE(store->RecordWrites().empty());  // copying saves nothing
 }
 
+// From the first frame the record is in memory, but the wallet copies its balances only once the loader is
+// idle: a change in between would start from the wallet's 0 and overwrite the stored balances.
+TEST_F(GameWatcherTest, ChangesBeforeTheWalletHoldsTheStoredBalancesAreRefused) {
+    struct Case {
+        const char* name;
+        std::function<Task<>()> change;
+        const char* refusal;
+        std::int64_t coinAfter;  // the same change once the wallet holds the balances
+        std::int32_t gemAfter;
+    };
+    const Case cases[] = {
+        {"coin", [&] { return wallet->Set_Coin(10, 0.0f); }, "wallet: the coin change is refused", 1244, 5},
+        {"forced coin", [&] { return wallet->Set_Coin_ForceSave(10, 0.0f); }, "wallet: the coin change is refused", 1244, 5},
+        {"gem", [&] { return wallet->Set_Gem(3, 0.0f); }, "wallet: the gem change is refused", 1234, 8},
+        {"coin and gem", [&] { return wallet->Set_CoinAndGem(10, 3, 0.0f); },
+         "wallet: the coin and gem change is refused", 1244, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runtime.reset();
+        events = 0;
+        store->Seed("key_playerSaveData", StoredRecord(1234, 5));
+        const std::size_t writes = Writes();
+        Start([&](engine::Scene& scene) {
+            wallet = &AddWallet(scene);
+            wallet->event_coinMod.AddListener([this] { ++events; });
+        });
+        Frame(0.001f);
+        ASSERT_NE(loader->saveData_loaded, nullptr);  // the record is in memory, the loader not idle yet
+        ASSERT_FALSE(Idling());
+        engine::LogCapture log;
+        EXPECT_TRUE(c.change().IsCompleted());
+        EXPECT_TRUE(log.Contains(c.refusal));
+        EXPECT_EQ(wallet->coin(), 0);
+        ASSERT_GT(FramesUntil([&] { return wallet->coin() != 0; }, 50, 0.001f), 0);
+        EXPECT_EQ(wallet->coin(), 1234);
+        EXPECT_EQ(wallet->gem(), 5);
+        EXPECT_EQ(loader->saveData_loaded->coin, 1234);
+        EXPECT_EQ(Writes(), writes);
+        EXPECT_EQ(Parse(store->Stored()).coin, 1234);
+        EXPECT_EQ(events, 0);
+
+        // Once it holds them, the same change counts.
+        Task<> after = c.change();
+        ASSERT_GT(FramesUntil([&] { return after.IsCompleted(); }), 0);
+        EXPECT_EQ(wallet->coin(), c.coinAfter);
+        EXPECT_EQ(wallet->gem(), c.gemAfter);
+    }
+}
+
 TEST_F(GameWatcherTest, StartUpWaitsWhileTheNewRecordIsBeingWritten) {
     Start([&](engine::Scene& scene) { wallet = &AddWallet(scene); });
     Frame();
@@ -269,6 +319,21 @@ TEST_F(GameWatcherTest, StartUpEndsAtAMissingManager) {
     EXPECT_EQ(generators->selectBallMaterialIndex(), 0);  // never reached
 }
 
+TEST_F(GameWatcherTest, StartUpWithoutASaveLoaderEndsWithItsError) {
+    engine::LogCapture log;
+    runtime = std::make_unique<engine::Runtime>();
+    runtime->LoadScene([&](engine::Scene& scene) {
+        wallet = &AddWallet(scene);
+        cover = AddStartupSteps(scene).cover;
+    });
+    Frames(24);
+    EXPECT_TRUE(log.Contains("start-up: no SaveLoader in the scene"));
+    EXPECT_FALSE(log.Contains("start-up: no IslandManager"));
+    EXPECT_TRUE(cover->object().activeSelf());  // no later step ran
+    wallet->Set_Coin(5, 0.0f);
+    EXPECT_EQ(wallet->coin(), 0);
+}
+
 // Each step of the start-up sequence needs its manager or screen: where one is missing the sequence ends
 // with an error that names it, and no later step runs.
 TEST_F(GameWatcherTest, StartUpEndsAtTheFirstMissingStep) {
@@ -355,7 +420,7 @@ TEST_F(GameWatcherTest, WalletRefusesEveryChangeOnceADebugDeleteHasBegun) {
 }
 
 // While the start-up load waits out a store that another program holds, the cover says what is wrong and
-// where, and the wallet refuses every change, having no record to put it in. Once the lock goes, the record
+// where, and the wallet refuses every change, not holding the stored balances yet. Once the lock goes, the record
 // loads in the same session and the cover says it is loading again before it fades.
 TEST_F(GameWatcherTest, WhileTheStoreCannotBeOpenedTheCoverSaysWhyAndTheWalletRefusesChanges) {
     SeedDataFile(Record(100, 5));
@@ -374,7 +439,7 @@ TEST_F(GameWatcherTest, WhileTheStoreCannotBeOpenedTheCoverSaysWhyAndTheWalletRe
     EXPECT_EQ(wallet->gem(), 0);
     EXPECT_EQ(events, 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Info), 4);
-    EXPECT_TRUE(log.Contains("save data: the gem change is refused: the record is not loaded yet"));
+    EXPECT_TRUE(log.Contains("wallet: the gem change is refused: the balances are not loaded yet"));
 
     other.Release();
     ASSERT_GT(FramesUntil([&] { return wallet->coin() == 100; }, 40), 0);

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,14 +103,12 @@ public:
 
     bool Started() const { return pid_ > 0; }
     void Signal(int signal) const { ::kill(pid_, signal); }
+    // Whether the game has ended (without waiting for it).
+    bool Ended() { return Reap(WNOHANG); }
 
     Outcome Wait() {
         Outcome run;
-        int status = 0;
-        if (::waitpid(pid_, &status, 0) == pid_) {
-            waited_ = true;
-            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
+        if (Reap(0)) run.status = WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
         std::ifstream in(outputFile_);
         std::ostringstream text;
         text << in.rdbuf();
@@ -118,9 +120,53 @@ public:
     }
 
 private:
+    bool Reap(int flags) {
+        if (!waited_ && pid_ > 0 && ::waitpid(pid_, &status_, flags) == pid_) waited_ = true;
+        return waited_;
+    }
+
     fs::path outputFile_;
     pid_t pid_ = -1;
     bool waited_ = false;
+    int status_ = 0;
+};
+
+// A display that takes connections and never answers them, as a display server that is there but slow would:
+// a program that opens it waits until the connection is closed. DISPLAY=name() points X clients at it.
+class SilentDisplay {
+public:
+    SilentDisplay() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(listener_, 4) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        port_ = ntohs(address.sin_port);  // an ephemeral port, above the 6000 of display 0
+    }
+    ~SilentDisplay() {
+        if (listener_ >= 0) ::close(listener_);
+    }
+    SilentDisplay(const SilentDisplay&) = delete;
+    SilentDisplay& operator=(const SilentDisplay&) = delete;
+
+    bool Listening() const { return port_ >= 6000; }
+    std::string Name() const { return "127.0.0.1:" + std::to_string(port_ - 6000); }
+    // Whether a client has connected: takes the connection and closes it at once, which fails its opening.
+    bool TakeConnection() {
+        pollfd waiting{listener_, POLLIN, 0};
+        if (::poll(&waiting, 1, 0) != 1) return false;
+        const int c = ::accept(listener_, nullptr, nullptr);
+        if (c < 0) return false;
+        ::close(c);
+        return true;
+    }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
 };
 
 // The balance in a store file, read as another program would (read-only, beside the game that writes it);
@@ -161,18 +207,20 @@ protected:
     fs::path storeFile() const { return saveFolder() / "store.sqlite"; }
 
     // Starts the installed game headless from another folder, its save under `dataHome` (XDG_DATA_HOME).
-    // `dataDir` sets BALLISLES_DATA_DIR (empty: unset).
+    // `dataDir` sets BALLISLES_DATA_DIR (empty: unset); `more` sets other variables, or unsets them (empty).
     std::unique_ptr<GameRun> Start(const std::vector<std::string>& args, const std::string& dataDir = {},
-                                   const fs::path& dataHome = {}) {
+                                   const fs::path& dataHome = {}, const std::map<std::string, std::string>& more = {}) {
         const char* asan = std::getenv("ASAN_OPTIONS");
-        const std::vector<std::string> env = Environment({
+        std::map<std::string, std::string> changes = {
             {"BALLISLES_DATA_DIR", dataDir},
             {"XDG_DATA_HOME", (dataHome.empty() ? home() : dataHome).string()},
             {"SDL_VIDEODRIVER", "offscreen"},
             {"SDL_AUDIODRIVER", "dummy"},
             // Under the sanitizers, the GL driver's few bytes still held at exit are not the game's.
             {"ASAN_OPTIONS", std::string(asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0"},
-        });
+        };
+        for (const auto& [name, value] : more) changes[name] = value;
+        const std::vector<std::string> env = Environment(changes);
         const fs::path output = temp_.Path() / ("output-" + std::to_string(++runs_) + ".txt");
         auto run = std::make_unique<GameRun>(game() / "ballisles", args, elsewhere(), env, output);
         EXPECT_TRUE(run->Started());
@@ -226,6 +274,7 @@ TEST_F(InstalledGame, AMissingTablesFolderIsAnErrorNamingItAndTheVariablePointsE
               std::string::npos)
         << missing.output;
     EXPECT_NE(missing.output.find("BALLISLES_DATA_DIR"), std::string::npos);
+    EXPECT_FALSE(fs::exists(storeFile()));  // it stopped before it played or saved
 
     const Outcome pointed = Play(30, moved.string());
     EXPECT_EQ(pointed.output.find("master data not loaded"), std::string::npos) << pointed.output;
@@ -290,6 +339,59 @@ TEST_F(InstalledGame, ARunWhoseSaveNeverLoadsReportsNoCoins) {
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("the save never loaded"), std::string::npos) << run.output;
     EXPECT_EQ(run.coins, -1) << run.output;
+}
+
+// A game that cannot start says why on standard error and, where a display is there, in a box too before it
+// exits; a --play run or a window on the off-screen driver never waits on a display for one. The display
+// here takes connections and never answers, so a box shows as a connection (closed at once: the box fails).
+TEST_F(InstalledGame, AStartFailureIsShownInABoxOnlyWhereADisplayIsThere) {
+    const fs::path notAFolder = temp_.Path() / "not-a-folder";
+    std::ofstream(notAFolder) << "a file";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* videoDriver;  // empty: unset
+        bool box;
+    };
+    const Case cases[] = {
+        {"a window on a display", {}, "", true},
+        {"--play on a display", {"--play", "5"}, "", false},
+        {"a window on the off-screen driver", {}, "offscreen", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SilentDisplay display;
+        ASSERT_TRUE(display.Listening());
+        auto run = Start(c.args, {}, notAFolder,
+                         {{"SDL_VIDEODRIVER", c.videoDriver}, {"DISPLAY", display.Name()}, {"WAYLAND_DISPLAY", ""}});
+        bool connected = false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!run->Ended() && std::chrono::steady_clock::now() < deadline) {
+            connected = display.TakeConnection() || connected;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        connected = display.TakeConnection() || connected;
+        ASSERT_TRUE(run->Ended()) << "still running after 30 s";
+        const Outcome outcome = run->Wait();
+        EXPECT_EQ(outcome.status, 1) << outcome.output;
+        EXPECT_NE(outcome.output.find("ballisles: no data folder for the save"), std::string::npos) << outcome.output;
+        EXPECT_EQ(connected, c.box);
+    }
+}
+
+// A time the run cannot play, shorter than one frame or none at all, is refused as every bad argument is.
+TEST_F(InstalledGame, APlayTimeOutsideOneFrameToADayIsAUsageError) {
+    for (const char* value : {"1e-300", "0.01", "0", "-1", "nan", "inf", "86401"}) {
+        const Outcome run = Run({"--play", value});
+        EXPECT_EQ(run.status, 2) << value << ": " << run.output;
+        EXPECT_NE(run.output.find(std::string("ballisles: --play needs a number of seconds from one frame (1/45 s) up "
+                                              "to 86400, not '") + value + "'"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("usage: ballisles"), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists(saveFolder())) << value;  // it claimed no save
+    }
+    EXPECT_EQ(Run({"--play", "0.023"}).coins, 0);  // one frame plays
 }
 
 TEST_F(InstalledGame, HelpPrintsTheUsage) {

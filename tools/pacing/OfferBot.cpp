@@ -1,5 +1,6 @@
 #include "pacing/OfferBot.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "core/GameWatcher.h"
@@ -46,6 +47,21 @@ double OfferBot::PerMinuteSince(double since) const {
     return 0.0;
 }
 
+void OfferBot::Measure(Claim& c, double now) const {
+    c.ranSeconds = now - claimedAt_;
+    c.perMinuteDuring =
+        c.ranSeconds > 0.0 ? static_cast<double>(Earned() - earnedAtClaim_) * 60.0 / c.ranSeconds : 0.0;
+}
+
+void OfferBot::EndRun() {
+    if (running_) {
+        running_ = false;
+        Measure(claims_.back(), engine::Time::time());
+        claims_.back().cutShort = true;
+    }
+    samples_.clear();  // the next start counts its time from 0
+}
+
 void OfferBot::Step() {
     const double now = engine::Time::time();
     samples_.emplace_back(now, Earned());
@@ -63,14 +79,13 @@ void OfferBot::Step() {
 
     if (running_ && offers->currentState() != SpecialOfferManager::OfferState::OfferActivate) {
         running_ = false;
-        Claim& c = claims_.back();
-        c.ended = true;
-        c.perMinuteDuring = static_cast<double>(Earned() - earnedAtClaim_) * 60.0 / (now - claimedAt_);
+        Measure(claims_.back(), now);
+        claims_.back().ended = true;
     }
     UI_SpecialOffer* popup = screens->mUI_SpecialOffer.get();
     if (!popup || !popup->object().activeSelf()) return;
     Claim c{now, offers->selectType, offers->setBallValue, offers->setGenerateDuration, offers->setGateRate,
-            offers->setLifeTime, PerMinuteSince(now - 60.0), 0.0, false};
+            offers->setLifeTime, PerMinuteSince(now - 60.0)};
     if (!Tap(popup->object(), "Claim")) return;
     claims_.push_back(c);
     claimedAt_ = now;
@@ -86,10 +101,14 @@ std::string OfferBot::Timeline() const {
                                      ? "gate " + std::to_string(static_cast<int>(c.gateRate * 100.0f)) + "%"
                                      : "generator value " + Amount(c.ballValue) + " every " +
                                            std::to_string(c.duration).substr(0, 4) + " s";
-        std::snprintf(line, sizeof line, "offer claimed     %10s  %-34s %3d s: %s/min before, %s/min while it ran\n",
+        const std::string during = Amount(static_cast<std::int64_t>(c.perMinuteDuring)) + "/min";
+        const std::string measured = c.ended      ? during + " while it ran"
+                                     : c.cutShort ? during + " in the " + std::to_string(std::lround(c.ranSeconds)) +
+                                                        " s it ran before the run ended"
+                                                  : "(still running)";
+        std::snprintf(line, sizeof line, "offer claimed     %10s  %-34s %3d s: %s/min before, %s\n",
                       ClockText(c.time).c_str(), what.c_str(), c.lifeTime,
-                      Amount(static_cast<std::int64_t>(c.perMinuteBefore)).c_str(),
-                      c.ended ? Amount(static_cast<std::int64_t>(c.perMinuteDuring)).c_str() : "(still running)");
+                      Amount(static_cast<std::int64_t>(c.perMinuteBefore)).c_str(), measured.c_str());
         out += line;
     }
     for (const Collection& c : collections_) {

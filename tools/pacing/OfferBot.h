@@ -20,8 +20,10 @@ public:
         float gateRate = 0.0f;
         std::int32_t lifeTime = 0;
         double perMinuteBefore = 0.0;  // income in the minute before the popup opened
-        double perMinuteDuring = 0.0;  // income while the offer ran
-        bool ended = false;
+        double perMinuteDuring = 0.0;  // income over the seconds it ran
+        double ranSeconds = 0.0;       // game time from the claim to its end, or to the end of the run
+        bool ended = false;            // it ran its life time out
+        bool cutShort = false;         // the run ended first: measured over the part that ran
     };
     struct Collection {
         double time = 0.0;
@@ -37,6 +39,9 @@ public:
 
     // Call once a frame, after the frame ran.
     void Step();
+    // Call when the run ends (before the game is started again): an offer still running is measured over the
+    // part that ran.
+    void EndRun();
     std::string Timeline() const;
 
     const std::vector<Claim>& claims() const { return claims_; }
@@ -45,6 +50,8 @@ public:
 private:
     std::int64_t Earned() const;
     double PerMinuteSince(double since) const;
+    // Measures the running offer's income from its claim until now.
+    void Measure(Claim& c, double now) const;
 
     std::vector<Claim> claims_;
     std::vector<Collection> collections_;

@@ -10,14 +10,14 @@ namespace engine {
 
 namespace {
 
-bool OffscreenRequestedByEnvironment() {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
-}
-
 void* GetProc(const char* name) { return SDL_GL_GetProcAddress(name); }
 
 }  // namespace
+
+bool Window::OffscreenRequested() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
 
 bool Window::NoDisplay(std::string_view chosenDriver, bool offscreenRequested) {
     if (offscreenRequested) return false;
@@ -29,7 +29,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
         if (error) *error = std::move(message);
         return nullptr;
     };
-    const bool offscreenRequested = options.offscreen || OffscreenRequestedByEnvironment();
+    const bool offscreenRequested = options.offscreen || OffscreenRequested();
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("No display available (") + SDL_GetError() +

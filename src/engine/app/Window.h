@@ -49,6 +49,8 @@ public:
     std::string_view DriverName() const { return driver_; }
     SDL_Window* Handle() const { return window_; }
 
+    // True when SDL_VIDEODRIVER asks for a driver that shows nothing: the off-screen or dummy one.
+    static bool OffscreenRequested();
     // True when a video driver that SDL chose on its own cannot show anything: it fell back to the
     // off-screen or dummy driver because no display could be opened.
     static bool NoDisplay(std::string_view chosenDriver, bool offscreenRequested);
