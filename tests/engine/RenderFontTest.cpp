@@ -72,7 +72,7 @@ TEST_F(RenderFontTest, GlyphsAreAddedToTheAtlasOnce) {
     const auto version = font_->AtlasVersion();
     font_->Layout("Gate Gate");
     EXPECT_EQ(font_->AtlasVersion(), version);
-    EXPECT_EQ(font_->Atlas().size(), static_cast<std::size_t>(font_->AtlasSize() * font_->AtlasSize()));
+    EXPECT_EQ(font_->Atlas().size(), static_cast<std::size_t>(font_->AtlasWidth() * font_->AtlasHeight()));
 }
 
 TEST(RenderFontLoadTest, MissingFileIsAnError) {
