@@ -175,7 +175,8 @@ const Font::SizedGlyph* Font::Sized(std::uint32_t codepoint, int linePixels) {
     const std::uint64_t key = (static_cast<std::uint64_t>(codepoint) << 8) | static_cast<std::uint64_t>(linePixels);
     auto found = sized_.find(key);
     if (found != sized_.end()) return &found->second;
-    if (sizedShelves_.full) return nullptr;
+    if (sizedShelves_.full || sizedThisFrame_ >= kSizedPerFrame) return nullptr;
+    ++sizedThisFrame_;
     const SizedGlyph g = RasteriseSized(GlyphFor(codepoint).index, linePixels);
     if (sizedShelves_.full) return nullptr;  // asked again after the next trim
     return &sized_.emplace(key, g).first->second;
@@ -209,7 +210,10 @@ Font::SizedGlyph Font::RasteriseSized(int glyphIndex, int linePixels) {
     return g;
 }
 
-void Font::TrimSized() {
+bool Font::CanSize() const { return info_->face != nullptr; }
+
+void Font::BeginFrame() {
+    sizedThisFrame_ = 0;
     if (!sizedShelves_.full) return;
     sized_.clear();
     sizedShelves_ = Shelves{kAtlasSize, 2 * kAtlasSize};

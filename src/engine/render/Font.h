@@ -50,12 +50,15 @@ public:
     std::vector<Quad> Layout(std::string_view utf8, glm::vec2* size = nullptr);
 
     // The glyph of `codepoint` for a line height of `linePixels` (from 1 to kSizedBelow - 1); null
-    // when this font cannot rasterise at a size or the sized part of the atlas is full until the next
-    // TrimSized (draw the scalable glyph then).
+    // when this font cannot rasterise at a size, or, until the next BeginFrame, when the sized part
+    // of the atlas is full or this frame has rasterised kSizedPerFrame glyphs (draw the scalable
+    // glyph then, and ask again next frame).
     const SizedGlyph* Sized(std::uint32_t codepoint, int linePixels);
-    // Empties the sized part once it has filled; call between frames, never while a frame's quads
-    // still point into it. SizedGeneration() changes when it does.
-    void TrimSized();
+    bool CanSize() const;
+    // Starts a frame of sized glyphs: renews the frame's allowance and empties the sized part once it
+    // has filled. Call between frames, never while a frame's quads still point into the part.
+    // SizedGeneration() changes when it is emptied.
+    void BeginFrame();
     std::uint64_t SizedGeneration() const { return sizedGeneration_; }
 
     int AtlasWidth() const { return kAtlasSize; }
@@ -68,6 +71,8 @@ public:
     static constexpr int kSizedSpread = 4;
     // Line heights in pixels from which the scalable glyphs are drawn.
     static constexpr int kSizedBelow = 32;
+    // Sized glyphs rasterised in one frame at most (a popup scaling in passes many sizes).
+    static constexpr int kSizedPerFrame = 48;
     // The reach of the field in line heights: of the scalable glyphs, and of glyphs sized for `linePixels`.
     static constexpr float kReach = static_cast<float>(kSpread) / 48.0f;
     static float SizedReach(int linePixels) { return static_cast<float>(kSizedSpread) / static_cast<float>(linePixels); }
@@ -111,6 +116,7 @@ private:
     Shelves scalable_{0, kAtlasSize};
     Shelves sizedShelves_{kAtlasSize, 2 * kAtlasSize};
     int rasterPixels_ = 0;  // the line height the hinting face is set to
+    int sizedThisFrame_ = 0;
     bool atlasFullLogged_ = false;
 };
 

@@ -65,7 +65,7 @@ void UiPainter::PaintTree(SceneObject& root, UiBatch& batch) {
 void UiPainter::Paint(UiBatch& batch) {
     // Between frames: the last frame's quads are drawn, so a filled part of sized glyphs may go.
     for (bool bold : {false, true})
-        if (Font* font = Font::Default(bold)) font->TrimSized();
+        if (Font* font = Font::Default(bold)) font->BeginFrame();
     UiCanvas::LayoutAll();
     for (UiCanvas* canvas : UiCanvas::Active()) PaintTree(canvas->object(), batch);
 }

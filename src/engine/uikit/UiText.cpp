@@ -164,11 +164,15 @@ void UiText::SizeGlyphs(float pixelsPerUnit) {
         sizedGeneration_ == font->SizedGeneration())
         return;
     sized_.assign(glyphs_.size(), Sized{});
+    bool complete = true;  // false: some glyph is to be asked for again next frame
     for (std::size_t i = 0; i < glyphs_.size(); ++i) {
         const Glyph& g = glyphs_[i];
         const int pixels = static_cast<int>(std::lround(g.lineHeight * pixelsPerUnit));
         const Font::SizedGlyph* found = font->Sized(g.codepoint, pixels);
-        if (!found) continue;
+        if (!found) {
+            complete &= !font->CanSize() || pixels < 1 || pixels >= Font::kSizedBelow;
+            continue;
+        }
         Sized& s = sized_[i];
         s.fromSized = true;
         s.drawn = found->drawn;
@@ -178,7 +182,7 @@ void UiText::SizeGlyphs(float pixelsPerUnit) {
         s.uvMax = found->uvMax;
         s.outlineScale = Font::kReach / Font::SizedReach(pixels);
     }
-    sizedValid_ = true;
+    sizedValid_ = complete;
     sizedPixelsPerUnit_ = pixelsPerUnit;
     sizedLayout_ = layoutCount_;
     sizedGeneration_ = font->SizedGeneration();
@@ -205,7 +209,7 @@ void UiText::Emit(UiBatch& batch, const glm::mat4& world, const UiArea& area, gl
             const Sized& s = sized_[i];
             if (!s.drawn) continue;
             const glm::vec2 pen = o + ax * g.pen.x + ay * g.pen.y;
-            q.origin = glm::vec2(pen.x, std::round(pen.y)) + s.offset;
+            q.origin = glm::round(pen) + s.offset;
             q.axisX = glm::vec2(s.size.x, 0.0f);
             q.axisY = glm::vec2(0.0f, s.size.y);
             q.uvMin = s.uvMin;

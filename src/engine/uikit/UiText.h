@@ -11,7 +11,7 @@ namespace engine {
 // glyphs, one or more lines split at '\n' (and at spaces, when asked to wrap), aligned in the
 // rectangle, with "<size=N%>" rich text (UiRichText) and an optional outline that keeps it readable
 // over the play field. Drawn upright at a line height below Font::kSizedBelow pixels, its glyphs come
-// from those rasterised at that size, baselines on pixel rows. Texts catch no pointer unless asked.
+// from those rasterised at that size, each on whole pixels. Texts catch no pointer unless asked.
 class UiText : public UiGraphic {
 public:
     enum class HAlign { Left, Center, Right };
@@ -69,8 +69,9 @@ private:
     // The text with line breaks put in at spaces so that no line is wider than `width` line heights.
     std::string Wrapped(float width) const;
     // How a glyph is drawn at the current size on screen: from its sized glyph (offset from the pen,
-    // whose baseline is snapped to the pixel grid, and size in pixels, and the factor that keeps the
-    // outline as wide as the scalable glyph's), or, when it has none, from the scalable one.
+    // which is snapped to the pixel grid so that each texel covers one pixel, and size in pixels, and
+    // the factor that keeps the outline as wide as the scalable glyph's), or, when it has none, from
+    // the scalable one.
     struct Sized {
         bool fromSized = false;
         bool drawn = true;
