@@ -11,7 +11,7 @@ PACKAGES=(
   libsqlite3-dev
   nlohmann-json3-dev
   libcurl4-openssl-dev libcpp-httplib-dev
-  libstb-dev fonts-dejavu-core
+  libstb-dev libfreetype-dev fonts-dejavu-core
   libglm-dev libtweeny-dev
 )
 

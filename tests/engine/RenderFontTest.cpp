@@ -72,7 +72,52 @@ TEST_F(RenderFontTest, GlyphsAreAddedToTheAtlasOnce) {
     const auto version = font_->AtlasVersion();
     font_->Layout("Gate Gate");
     EXPECT_EQ(font_->AtlasVersion(), version);
-    EXPECT_EQ(font_->Atlas().size(), static_cast<std::size_t>(font_->AtlasSize() * font_->AtlasSize()));
+    EXPECT_EQ(font_->Atlas().size(), static_cast<std::size_t>(font_->AtlasWidth() * font_->AtlasHeight()));
+}
+
+TEST_F(RenderFontTest, SizedGlyphsStandOnWholePixelsInTheirOwnPartOfTheAtlas) {
+    const Font::SizedGlyph* i12 = font_->Sized('i', 12);
+    ASSERT_NE(i12, nullptr);
+    EXPECT_TRUE(i12->drawn);
+    EXPECT_EQ(i12->min, glm::round(i12->min));
+    EXPECT_EQ(i12->max, glm::round(i12->max));
+    EXPECT_GE(i12->uvMin.y, 0.5f) << "below the scalable glyphs";
+    // Taller at a larger size; the same glyph again is the one made before.
+    const Font::SizedGlyph* i24 = font_->Sized('i', 24);
+    ASSERT_NE(i24, nullptr);
+    EXPECT_GT(i24->max.y - i24->min.y, i12->max.y - i12->min.y);
+    const auto version = font_->AtlasVersion();
+    EXPECT_EQ(font_->Sized('i', 12), i12);
+    EXPECT_EQ(font_->AtlasVersion(), version);
+    EXPECT_FALSE(font_->Sized(' ', 12) && font_->Sized(' ', 12)->drawn) << "a space has no ink";
+    EXPECT_EQ(font_->Sized('i', 0), nullptr);
+    EXPECT_EQ(font_->Sized('i', Font::kSizedBelow), nullptr) << "large text is drawn from the scalable glyphs";
+}
+
+TEST(RenderFontSizedTest, EachFrameRasterisesAFewAndAFullPartIsEmptiedBetweenFrames) {
+    auto font = Font::Load(Font::kRegularPath);
+    ASSERT_NE(font, nullptr);
+    for (int n = 0; n < Font::kSizedPerFrame; ++n) ASSERT_NE(font->Sized('A' + n % 26, 10 + n / 26), nullptr) << n;
+    EXPECT_EQ(font->Sized('z', 20), nullptr) << "past the frame's allowance";
+    EXPECT_NE(font->Sized('A', 10), nullptr) << "made before";
+    font->BeginFrame();
+    EXPECT_NE(font->Sized('z', 20), nullptr);
+    EXPECT_EQ(font->SizedGeneration(), 0u) << "nothing emptied";
+
+    // Every glyph of Latin-1 at every sized line height, frame by frame, fills the part; it is emptied
+    // at the start of the next frame, not while the frame's glyphs are in use.
+    bool emptied = false;
+    for (int pixels = Font::kSizedBelow - 1; pixels >= 1 && !emptied; --pixels)
+        for (std::uint32_t c = 0x21; c <= 0xFF && !emptied; ++c) {
+            if (font->Sized(c, pixels)) continue;
+            EXPECT_NE(font->Sized('A', 10), nullptr);
+            font->BeginFrame();
+            emptied = font->SizedGeneration() == 1u;
+        }
+    ASSERT_TRUE(emptied);
+    const Font::SizedGlyph* w = font->Sized(0x100, 30);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->drawn);
 }
 
 TEST(RenderFontLoadTest, MissingFileIsAnError) {

@@ -139,4 +139,91 @@ TEST_F(UiRenderOffscreenTest, TextAndIconsShow) {
     EXPECT_LT(gold.b, 0.5f);
 }
 
+// Ink of white text over the background, 0 to 1.
+float Ink(glm::vec4 c) { return (c.r - kBack.r) / (1.0f - kBack.r); }
+
+// The shapes met going down one column: ink (above 0.5) and background (below 0.25) in turn, with the
+// row each starts at; the shades between change nothing, so a half-filled gap is no gap.
+struct Stretch {
+    bool ink;
+    int top;
+};
+std::vector<Stretch> Column(const std::vector<std::vector<float>>& ink, int x) {
+    std::vector<Stretch> out;
+    for (int y = static_cast<int>(ink.size()) - 1; y >= 0; --y) {
+        const float v = ink[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+        if (v > 0.5f && (out.empty() || !out.back().ink)) out.push_back({true, y});
+        if (v < 0.25f && !out.empty() && out.back().ink) out.push_back({false, y});
+    }
+    if (!out.empty() && !out.back().ink) out.pop_back();
+    return out;
+}
+
+TEST_F(UiRenderOffscreenTest, SmallTextKeepsTheDotsOfIAndJAndTheDescenderOfG) {
+    // Screen pixels per reference unit on this window.
+    constexpr float kScale = 0.25f;
+    constexpr int kBox = 44;  // pixels around each text's centre that hold it
+    const char* texts[] = {"i", "j", "x", "g"};
+    for (float pixels : {12.0f, 13.0f, 15.0f, 18.0f, 22.0f, 27.0f, 36.0f})
+        for (float shift : {0.0f, 0.3f, 0.5f, 0.8f})
+            for (bool bold : {true, false}) {
+                const std::string name = std::to_string(static_cast<int>(pixels)) + "px" + (bold ? " bold" : "") +
+                                         " shifted " + std::to_string(shift);
+                SCOPED_TRACE(name);
+                UiCanvas& canvas = Build([&](SceneObject& root) {
+                    for (int k = 0; k < 4; ++k) {
+                        UiText& t = UiFactory::Text(root, texts[k], glm::vec2(kBox / kScale), texts[k], pixels / kScale);
+                        t.bold = bold;
+                        t.SetColor(glm::vec4(1.0f));
+                        t.rectTransform()->SetAnchoredPosition(
+                            glm::vec2(static_cast<float>(60 * k - 90) / kScale, shift / kScale));
+                    }
+                });
+                const Image image = Draw();
+                canvas.object().SetActive(false);  // the next case draws alone
+                // The boxes' centres: x 45, 105, 165 and 225 pixels, y 240 (the window's middle).
+                std::vector<std::vector<std::vector<float>>> ink(4);
+                for (int k = 0; k < 4; ++k) {
+                    const int left = 45 + 60 * k - kBox / 2, bottom = 240 - kBox / 2;
+                    for (int y = 0; y < kBox; ++y) {
+                        ink[static_cast<std::size_t>(k)].emplace_back();
+                        for (int x = 0; x < kBox; ++x)
+                            ink[static_cast<std::size_t>(k)].back().push_back(Ink(At(image, left + x, bottom + y)));
+                    }
+                }
+                // Dot, background, stem: in some column of i and of j.
+                for (int k : {0, 1}) {
+                    bool dotApart = false;
+                    for (int x = 0; x < kBox; ++x) dotApart |= Column(ink[static_cast<std::size_t>(k)], x).size() >= 3;
+                    EXPECT_TRUE(dotApart) << "the dot of " << texts[k] << " runs into its stem";
+                }
+                // The baseline: the lowest inked row of x.
+                int baseline = kBox;
+                for (int x = 0; x < kBox; ++x)
+                    for (const Stretch& s : Column(ink[2], x)) {
+                        if (!s.ink) continue;
+                        int y = s.top;
+                        while (y > 0 && ink[2][static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x)] > 0.5f) --y;
+                        baseline = std::min(baseline, y);
+                    }
+                // g: in some column ink, background, ink with the background above the baseline (the bowl's
+                // counter); in some column the same with the lower ink below the baseline (the bowl, the
+                // opening under it, the tail).
+                bool counter = false, tail = false;
+                for (int x = 0; x < kBox; ++x) {
+                    const std::vector<Stretch> down = Column(ink[3], x);
+                    for (std::size_t n = 1; n + 1 < down.size(); n += 2) {
+                        counter |= down[n].top >= baseline;
+                        tail |= down[n + 1].top < baseline;
+                    }
+                }
+                EXPECT_TRUE(counter) << "the bowl of g fills";
+                EXPECT_TRUE(tail) << "the tail of g runs into its bowl (baseline at row " << baseline << ")";
+                if (HasFailure()) {
+                    image.WritePng(OutPath("small text " + name + ".png"));
+                    return;
+                }
+            }
+}
+
 }  // namespace

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Font.h"
+#include "engine/uikit/UiBatch.h"
 #include "engine/uikit/UiRichText.h"
 #include "engine/uikit/UiText.h"
 #include "UiFixture.h"
@@ -105,6 +111,80 @@ TEST_F(UiTextTest, LinesAndShrinking) {
     const UiArea e = Extent(t.Layout(area));
     EXPECT_LT(e.max.x - e.min.x, 600.0f + 20.0f);
     EXPECT_GE(e.min.x, -300.0f - 10.0f);
+}
+
+TEST_F(UiTextTest, WrappingBreaksAtSpacesToKeepLinesInsideTheWidth) {
+    const struct {
+        const char* text;
+        bool wrap;
+        std::size_t lines;
+    } cases[] = {
+        {"a much longer line of text than fits", true, 2},
+        {"a much longer line of text than fits", false, 1},
+        {"short", true, 1},
+        {"one\ntwo", true, 2},
+        {"Averyveryverylongwordthatcannotbreak at all", true, 2},  // the long word stands alone
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        UiText& t = Make(c.text);
+        t.wrap = c.wrap;
+        std::set<float> baselines;
+        for (const UiText::Glyph& g : t.Layout(area)) baselines.insert(g.pen.y);
+        EXPECT_EQ(baselines.size(), c.lines);
+        EXPECT_NEAR(t.preferredSize().y, 50.0f * static_cast<float>(c.lines), 0.01f);
+        if (c.wrap && c.lines > 1 && std::string(c.text).find("Avery") == std::string::npos) {
+            EXPECT_LE(t.preferredSize().x, 600.0f);
+        }
+    }
+}
+
+TEST_F(UiTextTest, SmallTextStandsOnWholePixelsAndLargeTextScales) {
+    UiText& t = Make("Big ij");
+    Font* font = Font::Default(true);
+    ASSERT_NE(font, nullptr);
+    const struct {
+        float fontSize;  // local units
+        float scale;     // pixels per local unit
+        float turn;      // radians
+        bool sized;
+    } cases[] = {
+        {48.0f, 0.25f, 0.0f, true},    // 12 px
+        {120.0f, 0.25f, 0.0f, true},   // 30 px
+        {140.0f, 0.25f, 0.0f, false},  // 35 px
+        {48.0f, 0.25f, 0.3f, false},   // turned: no pixel grid to stand on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fontSize) + " at " + std::to_string(c.scale) + " turned " + std::to_string(c.turn));
+        t.fontSize = c.fontSize;
+        t.outlineWidth = 0.3f;
+        font->BeginFrame();  // a new frame's allowance of sized glyphs
+        glm::mat4 world = glm::translate(glm::mat4(1.0f), glm::vec3(100.37f, 200.61f, 0.0f));
+        world = glm::rotate(world, c.turn, glm::vec3(0.0f, 0.0f, 1.0f));
+        world = glm::scale(world, glm::vec3(c.scale, c.scale, 1.0f));
+        UiBatch batch;
+        t.Emit(batch, world, area, glm::vec4(1.0f));
+        const auto& glyphs = t.Layout(area);
+        ASSERT_EQ(batch.quads.size(), glyphs.size());
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            const UiQuad& q = batch.quads[i];
+            const int pixels = static_cast<int>(std::lround(glyphs[i].lineHeight * c.scale));
+            if (c.sized) {
+                const Font::SizedGlyph* s = font->Sized(glyphs[i].codepoint, pixels);
+                ASSERT_NE(s, nullptr);
+                EXPECT_EQ(q.origin, glm::round(q.origin));
+                EXPECT_EQ(q.axisX, glm::vec2(s->max.x - s->min.x, 0.0f));
+                EXPECT_EQ(q.axisY, glm::vec2(0.0f, s->max.y - s->min.y));
+                EXPECT_EQ(q.uvMin, s->uvMin);
+                // The outline reaches as far on screen as the scalable glyph's would.
+                EXPECT_NEAR(q.outlineWidth * Font::SizedReach(pixels), 0.3f * Font::kReach, 1e-5f);
+            } else {
+                EXPECT_EQ(q.uvMin, glyphs[i].uvMin);
+                EXPECT_NEAR(glm::length(q.axisY), (glyphs[i].max.y - glyphs[i].min.y) * c.scale, 1e-3f);
+                EXPECT_FLOAT_EQ(q.outlineWidth, 0.3f);
+            }
+        }
+    }
 }
 
 }  // namespace

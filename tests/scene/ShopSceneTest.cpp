@@ -6,17 +6,21 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "SceneTestKit.h"
+#include "engine/render/Font.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiEventSystem.h"
 #include "engine/uikit/UiRect.h"
+#include "engine/uikit/UiText.h"
 #include "field/BallMaterialLibrary.h"
 #include "masterdata/DataBase.h"
 #include "progression/BaseUpgradeManager.h"
 #include "ui/baseupgrade/UI_BaseUpgradeManager.h"
+#include "ui/baseupgrade/UI_BaseUpgradeUnit.h"
 #include "ui/hud/UI_Header.h"
 #include "ui/kit/UI_Manager.h"
 #include "ui/shop/UI_ShopManager_BallDesign.h"
@@ -161,6 +165,54 @@ TEST_F(ShopSceneTest, EveryPriceOfTheCatalogueStandsAtOneTypeSize) {
         ASSERT_TRUE(pixels.count("2000000000") && pixels.count("400"));
         for (const auto& [text, px] : pixels) EXPECT_NEAR(px, pixels["400"], 0.01f) << text;
         ui->mUI_ShopTabManager->OnClickCallBack_Back();
+    }
+}
+
+// The ink of a text's lines on screen (from the tops of capitals to the bottoms of descenders), one box a
+// line, lowest line first.
+std::vector<engine::UiArea> LineInk(engine::UiText& text) {
+    const engine::UiArea area = text.rectTransform()->rect();
+    const glm::mat4 world = text.object().transform().LocalToWorld();
+    std::map<float, engine::UiArea> lines;
+    for (const engine::UiText::Glyph& g : text.Layout(area)) {
+        // The scalable glyph's quad reaches past its ink by the field's reach.
+        const float pad = engine::Font::kReach * g.lineHeight;
+        const glm::vec2 lo = glm::vec2(world * glm::vec4(g.min + pad, 0.0f, 1.0f));
+        const glm::vec2 hi = glm::vec2(world * glm::vec4(g.max - pad, 0.0f, 1.0f));
+        auto [it, added] = lines.try_emplace(g.pen.y, engine::UiArea{lo, hi});
+        it->second.min = glm::min(it->second.min, lo);
+        it->second.max = glm::max(it->second.max, hi);
+    }
+    std::vector<engine::UiArea> out;
+    for (const auto& [y, box] : lines) out.push_back(box);
+    return out;
+}
+
+bool Overlap(const engine::UiArea& a, const engine::UiArea& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(ShopSceneTest, BaseUpgradeDescriptionsReadAt540x960) {
+    engine::Screen::SetSize(540, 960);
+    Start(0, 0);
+    UI_BaseUpgradeManager* screen = ui->mUI_BaseUpgradeManager.get();
+    screen->Open();
+    Play(rt, ledger, 0.5f);  // the opening animation has ended
+    engine::UiCanvas::LayoutAll();
+    ASSERT_EQ(screen->list_upgradeUnits.size(), 5u);
+    for (const auto& row : screen->list_upgradeUnits) {
+        engine::UiText& description = *row->tmp_description;
+        SCOPED_TRACE(description.text());
+        ASSERT_FALSE(description.text().empty());
+        const std::vector<engine::UiArea> lines = LineInk(description);
+        ASSERT_FALSE(lines.empty());
+        // From the tops of the tallest letters to the bottoms of the descenders, on the line that has both.
+        float tallest = 0.0f;
+        for (const engine::UiArea& line : lines) tallest = std::max(tallest, line.height());
+        EXPECT_GE(tallest, 9.0f) << "pixels high";
+        for (const engine::UiArea& line : lines)
+            for (engine::UiText* other : {row->tmp_title.get(), row->tmp_param_now.get(), row->tmp_param_aft.get()})
+                for (const engine::UiArea& theirs : LineInk(*other)) EXPECT_FALSE(Overlap(line, theirs)) << other->text();
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/log/Log.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_MODULE_H
 #include <stb_truetype.h>
 
 #include <algorithm>
@@ -12,8 +15,16 @@
 
 namespace engine {
 
+// stb_truetype lays text out and draws the scalable field; FreeType, which runs the font's hinting
+// program, draws the sized glyphs.
 struct Font::Info {
     stbtt_fontinfo font;
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    ~Info() {
+        if (face) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
+    }
 };
 
 namespace {
@@ -74,7 +85,18 @@ std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error) {
     font->scale_ = stbtt_ScaleForPixelHeight(&font->info_->font, kGlyphPixels);
     font->linePixels_ = static_cast<float>(ascent - descent) * font->scale_;
     font->ascentPixels_ = static_cast<float>(ascent) * font->scale_;
-    font->atlas_.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+    font->unitsPerLine_ = static_cast<float>(ascent - descent);
+    font->atlas_.assign(static_cast<std::size_t>(font->AtlasWidth()) * font->AtlasHeight(), 0);
+    // Without FreeType the font still draws, from the scalable glyphs alone.
+    Info& info = *font->info_;
+    FT_Int spread = kSizedSpread;
+    if (FT_Init_FreeType(&info.library) != 0 ||
+        FT_New_Memory_Face(info.library, font->data_.data(), static_cast<FT_Long>(font->data_.size()), 0, &info.face) != 0 ||
+        FT_Property_Set(info.library, "bsdf", "spread", &spread) != 0) {
+        Log::Error("font hinting is not available; small text is drawn from the scalable glyphs: " + path);
+        if (info.face) FT_Done_Face(info.face);
+        info.face = nullptr;
+    }
     return font;
 }
 
@@ -110,32 +132,92 @@ const Font::Glyph& Font::GlyphFor(std::uint32_t codepoint) {
     int w = 0, h = 0, xoff = 0, yoff = 0;
     unsigned char* sdf = stbtt_GetGlyphSDF(&info_->font, scale_, g.index, kSpread, 128,
                                            128.0f / static_cast<float>(kSpread), &w, &h, &xoff, &yoff);
+    glm::ivec2 at(0);
     if (sdf && w > 0 && h > 0) {
-        if (shelfX_ + w + 1 > kAtlasSize) {
-            shelfX_ = 0;
-            shelfY_ += shelfHeight_ + 1;
-            shelfHeight_ = 0;
-        }
-        if (shelfY_ + h + 1 > kAtlasSize || w + 1 > kAtlasSize) {
-            if (!atlasFullLogged_) Log::Error("font atlas is full; further glyphs are not drawn");
-            atlasFullLogged_ = true;
-        } else {
-            for (int y = 0; y < h; ++y)
-                std::copy_n(sdf + static_cast<std::ptrdiff_t>(y) * w, w,
-                            atlas_.begin() + static_cast<std::ptrdiff_t>(shelfY_ + y) * kAtlasSize + shelfX_);
-            const float inv = 1.0f / static_cast<float>(kAtlasSize);
-            g.uvMin = glm::vec2(static_cast<float>(shelfX_), static_cast<float>(shelfY_)) * inv;
-            g.uvMax = glm::vec2(static_cast<float>(shelfX_ + w), static_cast<float>(shelfY_ + h)) * inv;
+        if (Place(scalable_, sdf, w, h, w, at)) {
+            g.uvMin = glm::vec2(at) / glm::vec2(AtlasWidth(), AtlasHeight());
+            g.uvMax = glm::vec2(at + glm::ivec2(w, h)) / glm::vec2(AtlasWidth(), AtlasHeight());
             g.min = glm::vec2(static_cast<float>(xoff), -static_cast<float>(yoff + h)) / linePixels_;
             g.max = glm::vec2(static_cast<float>(xoff + w), -static_cast<float>(yoff)) / linePixels_;
             g.inAtlas = true;
-            shelfX_ += w + 1;
-            shelfHeight_ = std::max(shelfHeight_, h);
-            ++atlasVersion_;
+        } else if (!atlasFullLogged_) {
+            Log::Error("font atlas is full; further glyphs are not drawn");
+            atlasFullLogged_ = true;
         }
     }
     if (sdf) stbtt_FreeSDF(sdf, nullptr);
     return glyphs_.emplace(codepoint, g).first->second;
+}
+
+bool Font::Place(Shelves& shelves, const unsigned char* pixels, int w, int h, int pitch, glm::ivec2& at) {
+    // One pixel between glyphs, so the filtering never reads a neighbour.
+    if (shelves.x + w + 1 > kAtlasSize) {
+        shelves.x = 0;
+        shelves.y += shelves.height + 1;
+        shelves.height = 0;
+    }
+    if (shelves.top + shelves.y + h + 1 > shelves.bottom || w + 1 > kAtlasSize) {
+        shelves.full = true;
+        return false;
+    }
+    at = glm::ivec2(shelves.x, shelves.top + shelves.y);
+    for (int y = 0; y < h; ++y)
+        std::copy_n(pixels + static_cast<std::ptrdiff_t>(y) * pitch, w,
+                    atlas_.begin() + static_cast<std::ptrdiff_t>(at.y + y) * AtlasWidth() + at.x);
+    shelves.x += w + 1;
+    shelves.height = std::max(shelves.height, h);
+    ++atlasVersion_;
+    return true;
+}
+
+const Font::SizedGlyph* Font::Sized(std::uint32_t codepoint, int linePixels) {
+    if (!info_->face || linePixels < 1 || linePixels >= kSizedBelow) return nullptr;
+    const std::uint64_t key = (static_cast<std::uint64_t>(codepoint) << 8) | static_cast<std::uint64_t>(linePixels);
+    auto found = sized_.find(key);
+    if (found != sized_.end()) return &found->second;
+    if (sizedShelves_.full || sizedThisFrame_ >= kSizedPerFrame) return nullptr;
+    ++sizedThisFrame_;
+    const SizedGlyph g = RasteriseSized(GlyphFor(codepoint).index, linePixels);
+    if (sizedShelves_.full) return nullptr;  // asked again after the next trim
+    return &sized_.emplace(key, g).first->second;
+}
+
+Font::SizedGlyph Font::RasteriseSized(int glyphIndex, int linePixels) {
+    SizedGlyph g;
+    FT_Face face = info_->face;
+    if (rasterPixels_ != linePixels) {
+        // The em size that gives this line height (ascent to descent).
+        const float em = static_cast<float>(linePixels) * static_cast<float>(face->units_per_EM) / unitsPerLine_;
+        if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(em * 64.0f)), 72, 72) != 0) return g;
+        rasterPixels_ = linePixels;
+    }
+    // Hinted coverage first, then its distance field: the field's edge follows the pixel grid.
+    if (FT_Load_Glyph(face, static_cast<FT_UInt>(glyphIndex), FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0 || face->glyph->bitmap.width == 0 ||
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0)
+        return g;
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    const int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.rows);
+    glm::ivec2 at(0);
+    if (w <= 0 || h <= 0 || bitmap.pitch < w || !Place(sizedShelves_, bitmap.buffer, w, h, bitmap.pitch, at)) return g;
+    const glm::vec2 atlasSize(AtlasWidth(), AtlasHeight());
+    g.uvMin = glm::vec2(at) / atlasSize;
+    g.uvMax = glm::vec2(at + glm::ivec2(w, h)) / atlasSize;
+    const auto left = static_cast<float>(face->glyph->bitmap_left), top = static_cast<float>(face->glyph->bitmap_top);
+    g.min = glm::vec2(left, top - static_cast<float>(h));
+    g.max = glm::vec2(left + static_cast<float>(w), top);
+    g.drawn = true;
+    return g;
+}
+
+bool Font::CanSize() const { return info_->face != nullptr; }
+
+void Font::BeginFrame() {
+    sizedThisFrame_ = 0;
+    if (!sizedShelves_.full) return;
+    sized_.clear();
+    sizedShelves_ = Shelves{kAtlasSize, 2 * kAtlasSize};
+    ++sizedGeneration_;
 }
 
 std::vector<Font::Quad> Font::Layout(std::string_view utf8, glm::vec2* size) {
@@ -160,7 +242,9 @@ std::vector<Font::Quad> Font::Layout(std::string_view utf8, glm::vec2* size) {
         const Glyph& g = GlyphFor(cp);
         if (previous != 0 && g.index != 0)
             pen += static_cast<float>(stbtt_GetGlyphKernAdvance(&info_->font, previous, g.index)) * scale_ / linePixels_;
-        if (g.inAtlas) quads.push_back({g.min + glm::vec2(pen, 0.0f), g.max + glm::vec2(pen, 0.0f), g.uvMin, g.uvMax});
+        if (g.inAtlas)
+            quads.push_back({g.min + glm::vec2(pen, 0.0f), g.max + glm::vec2(pen, 0.0f), g.uvMin, g.uvMax,
+                             glm::vec2(pen, 0.0f), cp});
         pen += g.advance;
         previous = g.index;
     }
@@ -176,6 +260,7 @@ std::vector<Font::Quad> Font::Layout(std::string_view utf8, glm::vec2* size) {
         for (std::size_t q = lines[l].firstQuad; q < end; ++q) {
             quads[q].min += shift;
             quads[q].max += shift;
+            quads[q].pen += shift;
         }
         widest = std::max(widest, lines[l].width);
     }

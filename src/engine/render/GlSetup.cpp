@@ -104,10 +104,10 @@ void DeleteInstancedQuad(InstancedQuad& quad) {
     quad = {};
 }
 
-void UploadAtlas(unsigned texture, int size, const unsigned char* pixels) {
+void UploadAtlas(unsigned texture, int width, int height, const unsigned char* pixels) {
     gl::BindTexture(GL_TEXTURE_2D, texture);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 

@@ -30,7 +30,7 @@ InstancedQuad NewInstancedQuad(const float (&corners)[12], unsigned instanceVec4
 // Deletes what NewInstancedQuad made.
 void DeleteInstancedQuad(InstancedQuad& quad);
 
-// Uploads a one-channel atlas of `size` x `size` bytes into `texture`.
-void UploadAtlas(unsigned texture, int size, const unsigned char* pixels);
+// Uploads a one-channel atlas of `width` x `height` bytes into `texture`.
+void UploadAtlas(unsigned texture, int width, int height, const unsigned char* pixels);
 
 }  // namespace engine::glsetup

@@ -80,7 +80,7 @@ unsigned TextDrawer::FontTextureFor(Font& font) {
     FontTexture& t = fontTextures_[&font];
     if (!t.texture) t.texture = glsetup::NewTexture(GL_LINEAR);
     if (t.version != font.AtlasVersion()) {
-        glsetup::UploadAtlas(t.texture, font.AtlasSize(), font.Atlas().data());
+        glsetup::UploadAtlas(t.texture, font.AtlasWidth(), font.AtlasHeight(), font.Atlas().data());
         t.version = font.AtlasVersion();
     }
     return t.texture;

@@ -1,5 +1,6 @@
 #include "engine/uikit/UiPainter.h"
 
+#include "engine/render/Font.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiGraphic.h"
@@ -62,6 +63,9 @@ void UiPainter::PaintTree(SceneObject& root, UiBatch& batch) {
 }
 
 void UiPainter::Paint(UiBatch& batch) {
+    // Between frames: the last frame's quads are drawn, so a filled part of sized glyphs may go.
+    for (bool bold : {false, true})
+        if (Font* font = Font::Default(bold)) font->BeginFrame();
     UiCanvas::LayoutAll();
     for (UiCanvas* canvas : UiCanvas::Active()) PaintTree(canvas->object(), batch);
 }

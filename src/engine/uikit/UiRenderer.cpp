@@ -185,7 +185,7 @@ void UiRenderer::UploadTextures() {
     for (int i = 0; i < 2; ++i) {
         Font* font = Font::Default(i == 1);
         if (!font || font->AtlasVersion() == fontVersion_[i]) continue;
-        glsetup::UploadAtlas(fontTexture_[i], font->AtlasSize(), font->Atlas().data());
+        glsetup::UploadAtlas(fontTexture_[i], font->AtlasWidth(), font->AtlasHeight(), font->Atlas().data());
         fontVersion_[i] = font->AtlasVersion();
     }
 }

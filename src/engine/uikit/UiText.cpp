@@ -1,6 +1,7 @@
 #include "engine/uikit/UiText.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Font.h"
 #include "engine/uikit/UiBatch.h"
@@ -11,7 +12,7 @@ namespace engine {
 
 bool UiText::Key::operator==(const Key& o) const {
     return text == o.text && fontSize == o.fontSize && bold == o.bold && h == o.h && v == o.v && shrink == o.shrink &&
-           area.min == o.area.min && area.max == o.area.max;
+           wrap == o.wrap && area.min == o.area.min && area.max == o.area.max;
 }
 
 void UiText::SetText(std::string text) { text_ = std::move(text); }
@@ -22,13 +23,52 @@ glm::vec2 UiText::preferredSize() {
 }
 
 const std::vector<UiText::Glyph>& UiText::Layout(const UiArea& area) {
-    Key key{text_, fontSize, bold, hAlign, vAlign, shrinkToFit, area};
+    Key key{text_, fontSize, bold, hAlign, vAlign, shrinkToFit, wrap, area};
     if (!laidOut_ || !(key == key_)) {
         key_ = std::move(key);
         Build(area);
         laidOut_ = true;
+        ++layoutCount_;
     }
     return glyphs_;
+}
+
+std::string UiText::Wrapped(float width) const {
+    Font* font = Font::Default(bold);
+    const auto widthOf = [&](const std::string& line) {
+        float w = 0.0f;
+        for (const UiRichText::Run& run : UiRichText::Parse(line)) {
+            glm::vec2 size(0.0f);
+            font->Layout(run.text, &size);
+            w += size.x * run.scale;
+        }
+        return w;
+    };
+    std::string out;
+    std::size_t start = 0;
+    while (start <= text_.size()) {
+        const std::size_t nl = text_.find('\n', start);
+        const std::size_t end = nl == std::string::npos ? text_.size() : nl;
+        // Words are added to the line while it fits; a word wider than the line stands alone.
+        std::string line;
+        for (std::size_t at = start; at < end;) {
+            const std::size_t space = std::min(text_.find(' ', at), end);
+            const std::string word = text_.substr(at, space - at);
+            const std::string longer = line.empty() ? word : line + ' ' + word;
+            if (!line.empty() && widthOf(longer) > width) {
+                out += line + '\n';
+                line = word;
+            } else {
+                line = longer;
+            }
+            at = space + 1;
+        }
+        out += line;
+        if (nl == std::string::npos) break;
+        out += '\n';
+        start = nl + 1;
+    }
+    return out;
 }
 
 void UiText::Build(const UiArea& area) {
@@ -51,7 +91,8 @@ void UiText::Build(const UiArea& area) {
         float scale = 0.0f;  // the largest run scale on the line
     };
     std::vector<Line> lines(1);
-    for (const UiRichText::Run& run : UiRichText::Parse(text_)) {
+    const std::string source = wrap && fontSize > 0.0f ? Wrapped(area.width() / fontSize) : text_;
+    for (const UiRichText::Run& run : UiRichText::Parse(source)) {
         std::size_t start = 0;
         while (start <= run.text.size()) {
             const std::size_t nl = run.text.find('\n', start);
@@ -105,12 +146,46 @@ void UiText::Build(const UiArea& area) {
                 g.uvMin = q.uvMin;
                 g.uvMax = q.uvMax;
                 g.bold = bold;
+                g.pen = glm::vec2(pen, baseline) + (q.pen + shift) * k;
+                g.lineHeight = k;
+                g.codepoint = q.codepoint;
                 glyphs_.push_back(g);
             }
             pen += p.width * k;
         }
         top -= l.scale * size;
     }
+}
+
+void UiText::SizeGlyphs(float pixelsPerUnit) {
+    Font* font = Font::Default(bold);
+    if (!font) return;
+    if (sizedValid_ && sizedPixelsPerUnit_ == pixelsPerUnit && sizedLayout_ == layoutCount_ &&
+        sizedGeneration_ == font->SizedGeneration())
+        return;
+    sized_.assign(glyphs_.size(), Sized{});
+    bool complete = true;  // false: some glyph is to be asked for again next frame
+    for (std::size_t i = 0; i < glyphs_.size(); ++i) {
+        const Glyph& g = glyphs_[i];
+        const int pixels = static_cast<int>(std::lround(g.lineHeight * pixelsPerUnit));
+        const Font::SizedGlyph* found = font->Sized(g.codepoint, pixels);
+        if (!found) {
+            complete &= !font->CanSize() || pixels < 1 || pixels >= Font::kSizedBelow;
+            continue;
+        }
+        Sized& s = sized_[i];
+        s.fromSized = true;
+        s.drawn = found->drawn;
+        s.offset = found->min;
+        s.size = found->max - found->min;
+        s.uvMin = found->uvMin;
+        s.uvMax = found->uvMax;
+        s.outlineScale = Font::kReach / Font::SizedReach(pixels);
+    }
+    sizedValid_ = complete;
+    sizedPixelsPerUnit_ = pixelsPerUnit;
+    sizedLayout_ = layoutCount_;
+    sizedGeneration_ = font->SizedGeneration();
 }
 
 void UiText::Emit(UiBatch& batch, const glm::mat4& world, const UiArea& area, glm::vec4 tint) {
@@ -123,18 +198,34 @@ void UiText::Emit(UiBatch& batch, const glm::mat4& world, const UiArea& area, gl
     const glm::vec2 o = glm::vec2(world * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
     const glm::vec2 ax = glm::vec2(world * glm::vec4(1.0f, 0.0f, 0.0f, 0.0f));
     const glm::vec2 ay = glm::vec2(world * glm::vec4(0.0f, 1.0f, 0.0f, 0.0f));
+    // Sized glyphs stand on the pixel grid: only for upright text at one scale in x and y.
+    const bool upright = ax.y == 0.0f && ay.x == 0.0f && ax.x > 0.0f && std::abs(ax.x - ay.y) <= 1e-4f * ax.x;
+    if (upright) SizeGlyphs(ay.y);
     batch.quads.reserve(batch.quads.size() + glyphs.size());
-    for (const Glyph& g : glyphs) {
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const Glyph& g = glyphs[i];
         UiQuad q;
-        q.origin = o + ax * g.min.x + ay * g.min.y;
-        q.axisX = ax * (g.max.x - g.min.x);
-        q.axisY = ay * (g.max.y - g.min.y);
-        q.uvMin = g.uvMin;
-        q.uvMax = g.uvMax;
+        if (upright && sized_[i].fromSized) {
+            const Sized& s = sized_[i];
+            if (!s.drawn) continue;
+            const glm::vec2 pen = o + ax * g.pen.x + ay * g.pen.y;
+            q.origin = glm::round(pen) + s.offset;
+            q.axisX = glm::vec2(s.size.x, 0.0f);
+            q.axisY = glm::vec2(0.0f, s.size.y);
+            q.uvMin = s.uvMin;
+            q.uvMax = s.uvMax;
+            q.outlineWidth = outlineWidth * s.outlineScale;
+        } else {
+            q.origin = o + ax * g.min.x + ay * g.min.y;
+            q.axisX = ax * (g.max.x - g.min.x);
+            q.axisY = ay * (g.max.y - g.min.y);
+            q.uvMin = g.uvMin;
+            q.uvMax = g.uvMax;
+            q.outlineWidth = outlineWidth;
+        }
         q.colorTop = c;
         q.colorBottom = c;
         q.borderColor = outline;
-        q.outlineWidth = outlineWidth;
         q.kind = kind;
         batch.quads.push_back(q);
     }

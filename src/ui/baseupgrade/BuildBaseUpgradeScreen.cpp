@@ -74,7 +74,9 @@ UI_BaseUpgradeUnit& BuildRow(SceneObject& rows, int slot, int stars) {
     Picture(o, "Icon", vec2(30.0f, 30.0f), 104.0f, UiIcons::Get(kRowIcons[static_cast<std::size_t>(slot)]));
 
     row.tmp_title = &Label(o, "Title", vec2(166.0f, 14.0f), vec2(520.0f, 56.0f), "", 42.0f, kInk);
-    row.tmp_description = &Label(o, "Description", vec2(166.0f, 70.0f), vec2(520.0f, 42.0f), "", 28.0f, kSoftInk);
+    // Up to two lines, so that a long description keeps a readable size.
+    row.tmp_description = &Label(o, "Description", vec2(166.0f, 66.0f), vec2(524.0f, 50.0f), "", 26.0f, kSoftInk);
+    row.tmp_description->wrap = true;
     row.tmp_param_now = &Label(o, "ParamNow", vec2(166.0f, 118.0f), vec2(160.0f, 56.0f), "", 44.0f, kInk);
     Label(o, "ParamArrow", vec2(320.0f, 118.0f), vec2(40.0f, 56.0f), ">", 40.0f, kSoftInk, UiText::HAlign::Center);
     row.tmp_param_aft = &Label(o, "ParamAft", vec2(364.0f, 118.0f), vec2(180.0f, 56.0f), "", 44.0f, kNext);
