@@ -44,12 +44,6 @@ FolderStore::FolderStore(std::string folder, std::unique_ptr<InstanceLock> lock,
       claimed_(lock != nullptr),
       lock_(std::move(lock)) {}
 
-FolderStore::~FolderStore() {
-    // Closing checkpoints the log and removes the -wal and -shm files at the path: not when the path may name
-    // another copy's files by now.
-    if (store_ && !InPlace()) store_->Abandon();
-}
-
 bool FolderStore::InPlace() const {
     return IsFolder(folder_) && (!claimed_ || lock_->NamesHeldFile()) && (!store_ || store_->NamesOpenFile());
 }
@@ -94,9 +88,9 @@ bool FolderStore::Follow() {
                 lock_ = std::move(again);
                 break;
             case InstanceLock::Outcome::HeldElsewhere:
-                // The other copy plays on what is at the path now: nothing there is written or removed.
+                // The other copy plays on what is at the path now: nothing more is written. (SQLite does not
+                // checkpoint a moved file at closing, so the old connection leaves the path's files alone.)
                 givenUp_ = true;
-                if (store_) store_->Abandon();
                 Log::Error("store: " + what + ", and another copy of the game holds " + lockFile_ +
                            " now; this copy stops saving so as not to write over that copy's save, and its "
                            "progress is kept in memory only");
@@ -109,12 +103,9 @@ bool FolderStore::Follow() {
                 return false;
         }
     }
-    if (!storeHere && store_) {
-        // With the lock held throughout, the -wal and -shm files at the path are the old file's own: closing
-        // writes the log into the old file and removes them. Otherwise they may be another copy's.
-        if (!lockHere) store_->Abandon();
-        ReplaceStore(nullptr);
-    }
+    // The old file is closed first. A new file at the path starts empty, and SQLite drops the old file's -wal
+    // left there rather than read it into the new one.
+    if (!storeHere) ReplaceStore(nullptr);
     Log::Error("store: " + what + "; " + (folderThere ? "" : "the folder is made again, ") +
                (lockHere ? "" : "the lock is taken again at " + lockFile_ + ", ") +
                (storeHere ? "the store stays" : "a new store is opened at " + file_ + " for this write"));

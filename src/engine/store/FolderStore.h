@@ -23,7 +23,6 @@ public:
 
     // `lock` is the claim on the folder's kLockFileName; none when the folder is only set (tests, tools).
     FolderStore(std::string folder, std::unique_ptr<InstanceLock> lock, int busyTimeoutMs = 1000);
-    ~FolderStore() override;
     FolderStore(const FolderStore&) = delete;
     FolderStore& operator=(const FolderStore&) = delete;
 

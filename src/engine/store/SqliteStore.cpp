@@ -45,13 +45,6 @@ constexpr const char* kSelect = "SELECT value FROM kv WHERE key = ?1";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)";
 constexpr const char* kDelete = "DELETE FROM kv WHERE key = ?1";
 
-// Closes a connection that is given up without writing anything more: not even the checkpoint of the log at
-// closing, which would also remove the -wal and -shm files beside its path.
-void CloseUntouched(sqlite3* db) {
-    if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_close(db);
-}
-
 bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
 
 // What a result code of SQLite means for the player.
@@ -129,7 +122,9 @@ int SqliteStore::TryOpen(int waitMs, std::string* why) {
     int rc = sqlite3_open_v2(path_.c_str(), &db, flags, nullptr);
     auto fail = [&](int code, std::string reason) {
         *why = std::move(reason);
-        CloseUntouched(db);
+        // A connection that is given up never writes: not even the checkpoint of the log at closing.
+        if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(db);
         return code;
     };
     if (rc != SQLITE_OK) return fail(rc, db ? Reason(db, rc) : "out of memory");
@@ -188,13 +183,6 @@ bool SqliteStore::NamesOpenFile() const {
     struct stat now {};
     return openFile_ && ::stat(path_.c_str(), &now) == 0 && now.st_dev == openFile_->device &&
            now.st_ino == openFile_->inode;
-}
-
-void SqliteStore::Abandon() {
-    std::lock_guard lock(mutex_);
-    CloseUntouched(db_);
-    db_ = nullptr;
-    openFile_.reset();
 }
 
 void SqliteStore::NoteProblem(int rc) { SetProblem(StoreProblem{PlainReason(rc), path_}); }

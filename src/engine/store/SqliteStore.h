@@ -38,9 +38,6 @@ public:
     // was deleted or renamed, or its folder removed, while open; true while none is open (the next operation
     // opens whatever the path names).
     bool NamesOpenFile() const;
-    // Closes the file without the checkpoint that closing does, so nothing is written to it, or removed beside
-    // its path, any more (the path may belong to another program by now). The next operation opens it again.
-    void Abandon();
 
     StoreRead Read(std::string_view key) override;
     bool SetString(std::string_view key, std::string_view value) override;
