@@ -54,7 +54,7 @@ SqliteStore& FolderStore::Store() {
 }
 
 void FolderStore::ReplaceStore(std::shared_ptr<SqliteStore> store) {
-    std::shared_ptr<SqliteStore> old;
+    std::shared_ptr<SqliteStore> old;  // closed after the lock is let go
     {
         std::lock_guard lock(stateMutex_);
         old = std::exchange(store_, std::move(store));
@@ -108,7 +108,7 @@ bool FolderStore::Follow() {
     if (!storeHere) ReplaceStore(nullptr);
     Log::Error("store: " + what + "; " + (folderThere ? "" : "the folder is made again, ") +
                (lockHere ? "" : "the lock is taken again at " + lockFile_ + ", ") +
-               (storeHere ? "the store stays" : "a new store is opened at " + file_ + " for this write"));
+               (storeHere ? "the store file stays in use" : "a new store is opened at " + file_ + " for this write"));
     SetProblem({});
     return true;
 }
