@@ -216,8 +216,10 @@ Task<bool> SaveLoader::SaveRoutine(std::shared_ptr<SaveData> data) {
     if (ok) {
         ShowSaveProblem({});
     } else {
-        engine::Log::Error("save data: the record was not written; the next save writes it again");
-        ShowSaveProblem(StoreProblemOr("the save cannot be written"));
+        const engine::StoreProblem problem = StoreProblemOr("the save cannot be written");
+        engine::Log::Error("save data: the record was not written (" + problem.Text() +
+                           "); the live record stays in memory");
+        ShowSaveProblem(problem);
     }
     co_await engine::Delay(10, engine::TimeKind::Unscaled);
     currentState_ = state::Idling;
@@ -238,7 +240,17 @@ void SaveLoader::OnAppPause(bool paused) {
 bool SaveLoader::SaveAndWait(std::chrono::milliseconds limit) {
     if (!saveData_loaded || currentState_ == state::InitialLoad || closedForDelete_) return false;
     // Queued behind any write under way, so it lands last: the live record holds every change made so far.
-    if (Writer().WriteAndWait(key_playerSaveData, StampedText(*saveData_loaded), limit)) return true;
+    switch (Writer().WriteAndWait(key_playerSaveData, StampedText(*saveData_loaded), limit)) {
+        case engine::StoreWriter::Wait::Landed:
+            return true;
+        case engine::StoreWriter::Wait::Failed:
+            engine::Log::Error("save data: the last save failed: " +
+                               StoreProblemOr("the store did not take the write").Text() +
+                               "; the progress since the save before it is lost");
+            return false;
+        case engine::StoreWriter::Wait::Unfinished:
+            break;
+    }
     engine::Log::Error("save data: the last save did not land within " + std::to_string(limit.count()) +
                        " ms; the progress since the save before it may be lost");
     return false;

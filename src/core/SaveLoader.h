@@ -96,7 +96,8 @@ public:
     static constexpr std::chrono::milliseconds kLastSaveLimit{2000};
     // Writes the live record now and blocks until it has landed or `limit` has passed: for quitting and going
     // to the background, when no later frame may finish a save routine. Writes nothing before the initial
-    // load has given a record, nor once a debug delete has begun. True once the write has landed.
+    // load has given a record, nor once a debug delete has begun. True once the write has landed; otherwise an
+    // error line says whether it failed (and why) or did not land in time.
     bool SaveAndWait(std::chrono::milliseconds limit = kLastSaveLimit);
 
     void OnFirstFrame() override;

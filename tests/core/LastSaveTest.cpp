@@ -92,6 +92,7 @@ TEST_F(LastSaveTest, ALastSaveTheStoreRefusesSaysSo) {
     store->failWrite = [](std::string_view, int) { return true; };
     LogCapture log;
     EXPECT_FALSE(loader->SaveAndWait());
-    EXPECT_TRUE(log.Contains("the last save did not land"));
+    EXPECT_TRUE(log.Contains("the last save failed: the store did not take the write"));
+    EXPECT_FALSE(log.Contains("did not land within"));
     EXPECT_EQ(Parse(store->Stored()).coin, 100);
 }

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SaveTestScene.h"
@@ -13,6 +17,8 @@
 #include "core/SaveDataJson.h"
 #include "core/SaveStatusHooks.h"
 #include "engine/log/Log.h"
+#include "engine/store/FolderStore.h"
+#include "engine/store/InstanceLock.h"
 #include "engine/store/OrdinaryUser.h"
 #include "engine/store/StoreFaults.h"
 
@@ -67,6 +73,40 @@ TEST_F(SaveLoaderStoreFault, ALockHeldAtStartUpIsWaitedOutAndTheRecordLoadsInThe
     EXPECT_TRUE(loader->loadProblem().empty());
     EXPECT_EQ(told.texts, (std::vector<std::string>{Problem("the file is in use by another program"), ""}));
     EXPECT_EQ(StoredInDataFile(), StoredRecord());
+}
+
+// The game's store (its file opened by the first read, on the frame loop) while another program holds the file
+// for 3 s in real time: the frames keep coming through every retry, none waits out the store's 1 s busy
+// timeout, and the record loads once the file is free.
+TEST_F(SaveLoaderStoreFault, FramesKeepComingWhileALockedStoreIsRetried) {
+    SeedDataFile(StoredRecord());
+    OtherConnection other(dataFile, OtherConnection::kWholeFile);
+    loaderStore = std::make_shared<engine::FolderStore>(dataFolder.string(), nullptr);
+    LogCapture log;
+    Start();
+    using Clock = std::chrono::steady_clock;
+    const auto released = Clock::now() + std::chrono::seconds(3);
+    int frames = 0;
+    Clock::duration longest{};
+    for (auto last = Clock::now(); last < released; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));  // about 60 frames a second
+        const auto start = Clock::now();
+        runtime->Step(std::chrono::duration<float>(start - last).count());
+        longest = std::max(longest, Clock::now() - start);
+        last = start;
+        ASSERT_EQ(loader->currentState(), State::InitialLoad);
+    }
+    const auto longestMs = std::chrono::duration_cast<std::chrono::milliseconds>(longest).count();
+    RecordProperty("frames", frames);
+    RecordProperty("longestFrameMs", static_cast<int>(longestMs));
+    EXPECT_GE(log.Count(engine::LogLevel::Error), 3) << "the store was retried";
+    EXPECT_LT(longestMs, 250) << frames << " frames";
+    EXPECT_GT(frames, 30);
+    EXPECT_EQ(loader->loadProblem().Text(), Problem("the file is in use by another program"));
+
+    other.Release();
+    ASSERT_GT(FramesUntil([&] { return Idling(); }, 40), 0);
+    EXPECT_EQ(loader->saveData_loaded->coin, 1234);
 }
 
 // A file that is not a store, or a damaged one, is kept byte for byte beside its place and a new game
@@ -126,6 +166,49 @@ TEST_F(SaveLoaderStoreFault, AWriteProtectedFileIsWaitedOutAndTheRecordLoadsOnce
     ASSERT_GT(FramesUntil([&] { return save.IsCompleted(); }), 0);
     EXPECT_TRUE(loader->saveProblem().empty());
     EXPECT_EQ(Parse(StoredInDataFile()).gem, 9);
+}
+
+// The last save when the quit comes: a write that fails at once says so, and why, without waiting out the limit.
+TEST_F(SaveLoaderStoreFault, ALastSaveOnAFullDiskSaysItFailedAndWhy) {
+    SeedDataFile(StoredRecord());
+    UseDataFile();
+    StartIdle();
+    ASSERT_TRUE(loaderStore->SetString("padding", std::string(20000, 'p')));  // the log is past the limit
+    loader->saveData_loaded->coin = 4321;
+    NoRoomToGrow full;
+    LogCapture log;
+    EXPECT_FALSE(loader->SaveAndWait());
+    full.Release();
+    EXPECT_TRUE(log.Contains("the last save failed: the disk cannot be read or written (" + dataFile + ")"));
+    EXPECT_FALSE(log.Contains("did not land within"));
+    EXPECT_EQ(Parse(StoredInDataFile()).coin, 1234);
+}
+
+// The save's folder was removed and another copy of the game took the path over: the saves in play say so
+// through the line under the header, and the other copy's save stays as it is.
+TEST_F(SaveLoaderStoreFault, SavesStopAndSaySoOnceAnotherCopyHoldsTheSave) {
+    SeedDataFile(StoredRecord());
+    std::unique_ptr<engine::InstanceLock> lock;
+    const std::string lockFile = (dataFolder / engine::FolderStore::kLockFileName).string();
+    ASSERT_EQ(engine::InstanceLock::Take(lockFile, lock), engine::InstanceLock::Outcome::Held);
+    loaderStore = std::make_shared<engine::FolderStore>(dataFolder.string(), std::move(lock));
+    StartIdle();
+    Told told(SaveStatusHooks::SaveProblem);
+
+    std::filesystem::remove_all(dataFolder);
+    std::filesystem::create_directory(dataFolder);
+    std::unique_ptr<engine::InstanceLock> otherCopy;
+    ASSERT_EQ(engine::InstanceLock::Take(lockFile, otherCopy), engine::InstanceLock::Outcome::Held);
+    SeedDataFile(StoredRecord(777, 1));
+    LogCapture log;
+    for (int gem = 10; gem < 12; ++gem) {
+        Task<> save = loader->Save_ModGem(gem);
+        ASSERT_GT(FramesUntil([&] { return save.IsCompleted() && Idling(); }), 0);
+    }
+    EXPECT_FALSE(loader->SaveAndWait());
+    EXPECT_EQ(told.texts, std::vector<std::string>{Problem("another copy of the game is playing on this save")});
+    EXPECT_EQ(loader->saveData_loaded->gem, 11);  // the live record keeps every change
+    EXPECT_EQ(StoredInDataFile(), StoredRecord(777, 1));
 }
 
 // Saves in play that do not land are told until one does; the record in memory keeps every change and the

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -105,14 +106,28 @@ public:
     void Signal(int signal) const { ::kill(pid_, signal); }
     // Whether the game has ended (without waiting for it).
     bool Ended() { return Reap(WNOHANG); }
+    bool Running() { return !Ended(); }
+    // What it has printed so far.
+    std::string Output() const {
+        std::ifstream in(outputFile_);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // Waits until it has printed `text`; false after a minute without.
+    bool Prints(const std::string& text) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (Output().find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
 
     Outcome Wait() {
         Outcome run;
         if (Reap(0)) run.status = WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
-        std::ifstream in(outputFile_);
-        std::ostringstream text;
-        text << in.rdbuf();
-        run.output = text.str();
+        run.output = Output();
         std::istringstream lines(run.output);
         for (std::string line; std::getline(lines, line);)
             if (line.rfind("coins ", 0) == 0) run.coins = std::stoll(line.substr(6));
@@ -319,6 +334,72 @@ TEST_F(InstalledGame, ASecondCopyOnTheSameSaveIsRefusedAndAnotherSaveRunsBeside)
     const Outcome stopped = first->Wait();
     EXPECT_EQ(stopped.status, 0) << stopped.output;
     EXPECT_EQ(StoredCoins(storeFile()), stopped.coins);
+}
+
+// The save file deleted or renamed, or its folder removed, while the game runs: the saves after it, and the
+// one on quitting, go to a new store at the path, with the lock taken there again, and the next start has them.
+TEST_F(InstalledGame, SavesFollowTheirFileWhenItOrItsFolderGoesMidRun) {
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"deleted", [&] { fs::remove(storeFile()); }, "store.sqlite was deleted or moved while the game ran"},
+        {"renamed", [&] { fs::rename(storeFile(), temp_.Path() / "moved.sqlite"); },
+         "store.sqlite was deleted or moved while the game ran"},
+        {"folder removed", [&] { fs::remove_all(saveFolder()); }, "was removed while the game ran"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home());
+        auto game = Start({"--play", "86400"});
+        ASSERT_TRUE(StoredCoinsAppear());
+        c.fault();
+        ASSERT_TRUE(StoredCoinsAppear());  // a save in play made the store again
+
+        // A second copy started now is refused: the first holds the lock at the path again.
+        const Outcome second = Play(1);
+        EXPECT_EQ(second.status, 1) << second.output;
+        EXPECT_NE(second.output.find("the game is already running"), std::string::npos) << second.output;
+
+        game->Signal(SIGTERM);
+        const Outcome stopped = game->Wait();
+        EXPECT_EQ(stopped.status, 0) << stopped.output;
+        ASSERT_GT(stopped.coins, 0) << stopped.output;
+        EXPECT_NE(stopped.output.find(c.logged), std::string::npos) << stopped.output;
+        EXPECT_EQ(StoredCoins(storeFile()), stopped.coins);
+        const Outcome restarted = Play(1);
+        EXPECT_EQ(restarted.coins, stopped.coins) << restarted.output;
+    }
+}
+
+// The folder removed while the game was held up, and another copy started on the path meanwhile: the first
+// stops saving, says why and never writes over the other copy's save.
+TEST_F(InstalledGame, ACopyThatTookTheSaveOverIsNeverWrittenOver) {
+    auto first = Start({"--play", "86400"});
+    ASSERT_TRUE(StoredCoinsAppear());
+    first->Signal(SIGSTOP);
+    fs::remove_all(saveFolder());
+    auto second = Start({"--play", "86400"});
+    ASSERT_TRUE(StoredCoinsAppear());
+    first->Signal(SIGCONT);
+    ASSERT_TRUE(first->Prints("another copy of the game holds " + (saveFolder() / "store.lock").string()));
+
+    second->Signal(SIGTERM);
+    const Outcome secondStopped = second->Wait();
+    EXPECT_EQ(secondStopped.status, 0) << secondStopped.output;
+    ASSERT_GT(secondStopped.coins, 0) << secondStopped.output;
+    ASSERT_TRUE(first->Running());
+    first->Signal(SIGTERM);
+    const Outcome firstStopped = first->Wait();
+    EXPECT_EQ(firstStopped.status, 1) << firstStopped.output;
+    EXPECT_NE(firstStopped.output.find("the last save failed: another copy of the game is playing on this save"),
+              std::string::npos)
+        << firstStopped.output;
+    EXPECT_EQ(firstStopped.coins, -1);
+    EXPECT_EQ(StoredCoins(storeFile()), secondStopped.coins);
+    EXPECT_EQ(Play(1).coins, secondStopped.coins);
 }
 
 // Without a data folder the save is made nowhere else (it would be lost to every later start).

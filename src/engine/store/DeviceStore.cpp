@@ -11,7 +11,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/store/InstanceLock.h"
-#include "engine/store/SqliteStore.h"
 
 namespace engine {
 namespace {
@@ -23,7 +22,7 @@ struct DeviceState {
     std::mutex mutex;
     std::string folder;  // empty: the app's data folder
     std::shared_ptr<KeyValueStore> store;
-    std::unique_ptr<InstanceLock> lock;  // the claim on the folder (DeviceStore::Claim)
+    std::unique_ptr<InstanceLock> lock;  // the claim on the folder (DeviceStore::Claim), until the store takes it
 };
 
 DeviceState& State() {
@@ -74,7 +73,7 @@ std::shared_ptr<KeyValueStore> DeviceStore::Get() {
         const std::filesystem::path folder = FolderLocked(s);
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
-        s.store = std::make_shared<SqliteStore>((folder / kFileName).string());
+        s.store = std::make_shared<FolderStore>(folder.string(), std::move(s.lock));
     }
     return s.store;
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,6 +35,12 @@ InstanceLock::Outcome InstanceLock::Take(const std::string& path, std::unique_pt
     }
     lock.reset(new InstanceLock(path, fd));
     return Outcome::Held;
+}
+
+bool InstanceLock::NamesHeldFile() const {
+    struct stat held {}, named {};
+    return ::fstat(fd_, &held) == 0 && ::stat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
 }
 
 InstanceLock::~InstanceLock() {

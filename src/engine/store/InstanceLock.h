@@ -19,6 +19,9 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
 
     const std::string& Path() const { return path_; }
+    // Whether the path still names the locked file (the same device and inode): false once it was deleted or
+    // renamed, or its folder removed, when another process could lock a new file at the path.
+    bool NamesHeldFile() const;
 
 private:
     InstanceLock(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}

@@ -1,6 +1,7 @@
 #include "engine/store/SqliteStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -103,7 +104,7 @@ int QuickCheck(sqlite3* db, std::string* why) {
 
 SqliteStore::SqliteStore(std::string path, int busyTimeoutMs) : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {
     std::lock_guard lock(mutex_);
-    EnsureOpen();
+    EnsureOpen(ReadWaitMs());
 }
 
 SqliteStore::~SqliteStore() { Close(); }
@@ -113,7 +114,9 @@ bool SqliteStore::IsOpen() const {
     return db_ != nullptr;
 }
 
-int SqliteStore::TryOpen(std::string* why) {
+int SqliteStore::ReadWaitMs() const { return std::min(busyTimeoutMs_, kReadWaitMs); }
+
+int SqliteStore::TryOpen(int waitMs, std::string* why) {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(path_.c_str(), &db, flags, nullptr);
@@ -125,11 +128,14 @@ int SqliteStore::TryOpen(std::string* why) {
         return code;
     };
     if (rc != SQLITE_OK) return fail(rc, db ? Reason(db, rc) : "out of memory");
+    // The file just opened, as its path names it: the path is asked again before each write.
+    struct stat opened {};
+    if (::stat(path_.c_str(), &opened) != 0) return fail(SQLITE_CANTOPEN, "the file vanished as it was opened");
     sqlite3_extended_result_codes(db, 1);
     // Asked before anything is read: a read through a read-only connection leaves -wal and -shm files
     // behind that stay write-protected after the file itself is writable again.
     if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "it can be opened only read-only");
-    sqlite3_busy_timeout(db, busyTimeoutMs_);
+    sqlite3_busy_timeout(db, waitMs);
     // Checked before anything writes to it. WAL keeps the last committed state readable whatever happens to
     // a write in progress; FULL syncs the log at every commit so a finished write survives the process.
     std::string reason;
@@ -137,19 +143,23 @@ int SqliteStore::TryOpen(std::string* why) {
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kCreateTable})
         if ((rc = Exec(db, sql, &reason)) != SQLITE_OK) return fail(rc, std::move(reason));
     db_ = db;
+    openFile_ = FileId{opened.st_dev, opened.st_ino};
     return SQLITE_OK;
 }
 
-bool SqliteStore::EnsureOpen() {
-    if (db_) return true;
+bool SqliteStore::EnsureOpen(int waitMs) {
+    if (db_) {
+        sqlite3_busy_timeout(db_, waitMs);
+        return true;
+    }
     std::string why;
-    int rc = TryOpen(&why);
+    int rc = TryOpen(waitMs, &why);
     if (IsDamage(rc)) {
         std::string error;
         if (const auto kept = UnreadableStoreFile::SetAside(path_, WallClock::Current().UtcNowTicks(), &error)) {
             Log::Error("store: " + path_ + " cannot be read (" + why + "); it is kept as " + *kept +
                        " and a new store is started");
-            rc = TryOpen(&why);
+            rc = TryOpen(waitMs, &why);
         } else {
             why += "; it cannot be set aside: " + error;
         }
@@ -164,12 +174,26 @@ bool SqliteStore::EnsureOpen() {
 void SqliteStore::Close() {
     sqlite3_close(db_);
     db_ = nullptr;
+    openFile_.reset();
 }
 
-void SqliteStore::NoteProblem(int rc) { problem_ = StoreProblem{PlainReason(rc), path_}; }
+bool SqliteStore::NamesOpenFile() const {
+    std::lock_guard lock(mutex_);
+    if (!db_) return true;
+    struct stat now {};
+    return openFile_ && ::stat(path_.c_str(), &now) == 0 && now.st_dev == openFile_->device &&
+           now.st_ino == openFile_->inode;
+}
+
+void SqliteStore::NoteProblem(int rc) { SetProblem(StoreProblem{PlainReason(rc), path_}); }
+
+void SqliteStore::SetProblem(StoreProblem problem) {
+    std::lock_guard lock(problemMutex_);
+    problem_ = std::move(problem);
+}
 
 StoreProblem SqliteStore::Problem() const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(problemMutex_);
     return problem_;
 }
 
@@ -183,13 +207,13 @@ std::string SqliteStore::Failure(const char* what, std::string_view key, int rc)
 
 StoreRead SqliteStore::Read(std::string_view key) {
     std::lock_guard lock(mutex_);
-    if (!EnsureOpen()) return StoreRead::Failed("read of key " + std::string(key) + " failed: " + openError_);
+    if (!EnsureOpen(ReadWaitMs())) return StoreRead::Failed("read of key " + std::string(key) + " failed: " + openError_);
     Statement st(db_, kSelect);
     if (!st.Ok()) return StoreRead::Failed(Failure("read", key, sqlite3_extended_errcode(db_)));
     if (!st.BindText(1, key)) return StoreRead::Failed(Failure("read", key, sqlite3_extended_errcode(db_)));
     const int rc = sqlite3_step(st.get());
     if (rc == SQLITE_DONE) {
-        problem_ = {};
+        SetProblem({});
         return StoreRead::Missing();
     }
     if (rc != SQLITE_ROW) return StoreRead::Failed(Failure("read", key, rc));
@@ -198,13 +222,13 @@ StoreRead SqliteStore::Read(std::string_view key) {
     // A null pointer is an empty value, unless SQLite ran out of memory making it.
     if (!data && (size > 0 || sqlite3_errcode(db_) == SQLITE_NOMEM))
         return StoreRead::Failed(Failure("read", key, SQLITE_NOMEM));
-    problem_ = {};
+    SetProblem({});
     return StoreRead::Found(data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)) : std::string());
 }
 
 bool SqliteStore::RunInTransaction(const char* what, const char* sql, std::string_view key,
                                    const std::string_view* value) {
-    if (!EnsureOpen()) return false;
+    if (!EnsureOpen(busyTimeoutMs_)) return false;
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         Statement st(db_, sql);
@@ -222,7 +246,7 @@ bool SqliteStore::RunInTransaction(const char* what, const char* sql, std::strin
         Close();
         return false;
     }
-    problem_ = {};
+    SetProblem({});
     return true;
 }
 

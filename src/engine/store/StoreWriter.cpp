@@ -94,14 +94,14 @@ std::shared_ptr<StoreWriter::Op> StoreWriter::Enqueue(std::string key, std::opti
     return op;
 }
 
-bool StoreWriter::WriteAndWait(std::string key, std::string value, std::chrono::milliseconds limit) {
+StoreWriter::Wait StoreWriter::WriteAndWait(std::string key, std::string value, std::chrono::milliseconds limit) {
     const std::shared_ptr<Op> op = Enqueue(std::move(key), std::move(value));
     // Every finished operation is announced under the count's lock, so none is missed between test and wait.
     auto& u = Pending();
     std::unique_lock lock(u.mutex);
-    const bool finished =
-        u.cv.wait_for(lock, limit, [&] { return op->finished.load(std::memory_order_acquire); });
-    return finished && op->ok;
+    if (!u.cv.wait_for(lock, limit, [&] { return op->finished.load(std::memory_order_acquire); }))
+        return Wait::Unfinished;
+    return op->ok ? Wait::Landed : Wait::Failed;
 }
 
 Task<bool> StoreWriter::Submit(std::string key, std::optional<std::string> value) {

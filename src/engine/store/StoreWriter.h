@@ -21,10 +21,11 @@ public:
 
     Task<bool> Write(std::string key, std::string value);
     Task<bool> Delete(std::string key);
+    enum class Wait { Landed, Failed, Unfinished };
     // A write in the same order, for when no frame follows (quitting, going to the background): blocks the
-    // calling thread until it has finished or `limit` has passed. True once it has landed; false when it
-    // failed or is still under way at the limit (it then goes on, in its turn, on the worker).
-    bool WriteAndWait(std::string key, std::string value, std::chrono::milliseconds limit);
+    // calling thread until it has finished or `limit` has passed. Unfinished: still under way at the limit
+    // (it then goes on, in its turn, on the worker).
+    Wait WriteAndWait(std::string key, std::string value, std::chrono::milliseconds limit);
 
     // Blocks until every write asked of any writer so far has finished (quitting the app, tests).
     static void WaitUntilIdle();

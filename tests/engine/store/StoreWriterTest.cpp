@@ -104,17 +104,17 @@ TEST(StoreWriter, AWriteWaitedForLandsLastWithoutAFrame) {
     StoreWriter writer(store);
     std::vector<Task<bool>> earlier;
     for (int i = 0; i < 20; ++i) earlier.push_back(writer.Write("k", "v" + std::to_string(i)));
-    EXPECT_TRUE(writer.WriteAndWait("k", "last", std::chrono::seconds(10)));
+    EXPECT_EQ(writer.WriteAndWait("k", "last", std::chrono::seconds(10)), StoreWriter::Wait::Landed);
     const std::vector<std::string> order = store->Order();
     ASSERT_EQ(order.size(), 21u);
     EXPECT_EQ(order.back(), "last");
     EXPECT_EQ(store->Read("k").Value().value_or("<none>"), "last");
 
     auto failing = std::make_shared<SqliteStore>(folder.File("missing/kv.sqlite"));
-    EXPECT_FALSE(StoreWriter(failing).WriteAndWait("k", "v", std::chrono::seconds(10)));
+    EXPECT_EQ(StoreWriter(failing).WriteAndWait("k", "v", std::chrono::seconds(10)), StoreWriter::Wait::Failed);
 }
 
-TEST(StoreWriter, AWaitedWriteStillUnderWayAtTheLimitGivesFalseAndLandsLater) {
+TEST(StoreWriter, AWaitedWriteStillUnderWayAtTheLimitIsUnfinishedAndLandsLater) {
     // A store that holds every write until it is let go.
     class HeldStore final : public KeyValueStore {
     public:
@@ -143,7 +143,7 @@ TEST(StoreWriter, AWaitedWriteStillUnderWayAtTheLimitGivesFalseAndLandsLater) {
     TestFolder folder;
     auto store = std::make_shared<HeldStore>(folder.File("kv.sqlite"));
     StoreWriter writer(store);
-    EXPECT_FALSE(writer.WriteAndWait("k", "v", std::chrono::milliseconds(50)));
+    EXPECT_EQ(writer.WriteAndWait("k", "v", std::chrono::milliseconds(50)), StoreWriter::Wait::Unfinished);
     EXPECT_FALSE(store->Read("k").found());
     store->Release();
     StoreWriter::WaitUntilIdle();
