@@ -30,8 +30,6 @@ using scenetest::Levels;
 using scenetest::Record;
 using scenetest::TempStore;
 
-constexpr float kFrame = 1.0f / 45.0f;
-
 // The screen rectangle a world label covers: the bounds of its glyph quads (outline and soft edge included),
 // facing the camera as the text drawer puts them.
 engine::UiArea ScreenRect(const engine::WorldText& label) {
@@ -53,27 +51,9 @@ bool Overlap(const engine::UiArea& a, const engine::UiArea& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-class GateLabelSceneTest : public ::testing::Test {
+class GateLabelSceneTest : public scenetest::HostedSceneTest {
 protected:
-    void SetUp() override {
-        engine::Input::Reset();
-        engine::UiEventSystem::Reset();
-        engine::Random::Seed(5);
-        engine::WallClock::Install(
-            std::make_shared<engine::FixedZoneClock>(engine::TicksFromDate(2026, 6, 1, 12, 0, 0)));
-    }
-    void TearDown() override {
-        host.reset();
-        engine::StoreWriter::WaitUntilIdle();
-        engine::WallClock::Install(nullptr);
-        engine::Screen::SetSize(1080, 1920);
-    }
-    void Play(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) host->runtime().Step(kFrame);
-    }
-
-    std::unique_ptr<TempStore> store;
-    std::unique_ptr<engine::GameHost> host;
+    GateLabelSceneTest() : HostedSceneTest(5) {}
 };
 
 }  // namespace
@@ -118,7 +98,9 @@ TEST_F(GateLabelSceneTest, AtTheHighestGateCountNoTwoLabelsOfAnIslandOverlap) {
                         labels.push_back(gate->tmp_rate.get());
                 }
                 // The locked camera shows every label of its island.
-                if (island->islandIndex == n) EXPECT_EQ(labels.size(), 5u) << "island " << n;
+                if (island->islandIndex == n) {
+                    EXPECT_EQ(labels.size(), 5u) << "island " << n;
+                }
                 for (std::size_t a = 0; a < labels.size(); ++a)
                     for (std::size_t b = a + 1; b < labels.size(); ++b) {
                         const engine::UiArea ra = ScreenRect(*labels[a]), rb = ScreenRect(*labels[b]);

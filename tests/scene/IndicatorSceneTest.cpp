@@ -50,25 +50,11 @@ using scenetest::Levels;
 using scenetest::Record;
 using scenetest::TempStore;
 
-constexpr float kFrame = 1.0f / 45.0f;
 constexpr float kCameraSettle = 1.5f;  // game time a camera move takes to come to rest
 
-class IndicatorSceneTest : public ::testing::Test {
+class IndicatorSceneTest : public scenetest::HostedSceneTest {
 protected:
-    void SetUp() override {
-        engine::Screen::SetSize(1080, 1920);
-        engine::Input::Reset();
-        engine::UiEventSystem::Reset();
-        engine::Random::Seed(11);
-        engine::WallClock::Install(
-            std::make_shared<engine::FixedZoneClock>(engine::TicksFromDate(2026, 6, 1, 12, 0, 0)));
-    }
-    void TearDown() override {
-        host.reset();
-        engine::StoreWriter::WaitUntilIdle();
-        engine::WallClock::Install(nullptr);
-        engine::Screen::SetSize(1080, 1920);
-    }
+    IndicatorSceneTest() : HostedSceneTest(11) {}
 
     // A new game on a fresh store with islands 1 to `openIslands` open, past its start-up.
     void StartGame(int openIslands) {
@@ -80,9 +66,6 @@ protected:
         host->runtime().SetWaitForWorkers(true);
         host->Load(scene::BuildMainScene);
         Play(3.0f);
-    }
-    void Play(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) host->runtime().Step(kFrame);
     }
     static void LockCameraOn(glm::vec3 at) { CameraManager::Inst()->CameraTargetToIsland(at); }
     static glm::vec3 IslandAt(int n) { return IslandManager::Inst()->Get_islandPosition(n); }
@@ -128,9 +111,6 @@ protected:
             if (Overlap(a, widget)) return true;
         return false;
     }
-
-    std::unique_ptr<TempStore> store;
-    std::unique_ptr<engine::GameHost> host;
 };
 
 // A holder of a bar gauge for its whole run: how to start it, what the bar follows and the share it shows.

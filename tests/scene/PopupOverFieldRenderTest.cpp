@@ -34,10 +34,10 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-constexpr float kFrame = 1.0f / 45.0f;
 
-class PopupOverFieldRenderTest : public ::testing::Test {
+class PopupOverFieldRenderTest : public scenetest::HostedSceneTest {
 protected:
+    PopupOverFieldRenderTest() : HostedSceneTest(3) {}
     static void SetUpTestSuite() {
         std::string error;
         window_ = offscreen::OpenWindow(kWidth, kHeight, &error);  // kept open to the end of the process
@@ -46,18 +46,8 @@ protected:
         ASSERT_NE(renderer_, nullptr) << error;
     }
     void SetUp() override {
+        HostedSceneTest::SetUp();
         engine::Screen::SetSize(kWidth, kHeight);
-        engine::Input::Reset();
-        engine::UiEventSystem::Reset();
-        engine::Random::Seed(3);
-        engine::WallClock::Install(
-            std::make_shared<engine::FixedZoneClock>(engine::TicksFromDate(2026, 6, 1, 12, 0, 0)));
-    }
-    void TearDown() override {
-        host.reset();
-        engine::StoreWriter::WaitUntilIdle();
-        engine::WallClock::Install(nullptr);
-        engine::Screen::SetSize(1080, 1920);
     }
     // The last frame of a step, drawn.
     engine::Image Drawn() {
@@ -72,8 +62,6 @@ protected:
 
     static inline engine::Window* window_ = nullptr;
     static inline engine::Renderer* renderer_ = nullptr;
-    std::unique_ptr<scenetest::TempStore> store;
-    std::unique_ptr<engine::GameHost> host;
 };
 
 }  // namespace

@@ -14,13 +14,18 @@
 #include "core/GameWatcher.h"
 #include "core/SaveData.h"
 #include "core/SaveDataJson.h"
+#include "engine/app/GameHost.h"
 #include "engine/app/Runtime.h"
+#include "engine/clock/WallClock.h"
+#include "engine/input/Input.h"
 #include "engine/random/Random.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/DeviceStore.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreWriter.h"
 #include "engine/time/Time.h"
+#include "engine/uikit/UiEventSystem.h"
 #include "field/BallCont.h"
 #include "field/BallGenerator.h"
 #include "field/BallGeneratorManager.h"
@@ -171,6 +176,40 @@ inline std::string Where(engine::Scene& s, glm::vec3 p) {
             }
     return best;
 }
+
+// A test that runs the main scene on a store of its own: input and UI events reset, the random source seeded,
+// a portrait screen and the wall clock at noon on 1 June 2026. Afterwards the host goes first, the store's
+// writes land, and the clock and the screen size are put back.
+class HostedSceneTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 45.0f;
+
+    explicit HostedSceneTest(std::uint64_t seed) : seed_(seed) {}
+    void SetUp() override {
+        engine::Screen::SetSize(1080, 1920);
+        engine::Input::Reset();
+        engine::UiEventSystem::Reset();
+        engine::Random::Seed(seed_);
+        engine::WallClock::Install(
+            std::make_shared<engine::FixedZoneClock>(engine::TicksFromDate(2026, 6, 1, 12, 0, 0)));
+    }
+    void TearDown() override {
+        host.reset();
+        engine::StoreWriter::WaitUntilIdle();
+        engine::WallClock::Install(nullptr);
+        engine::Screen::SetSize(1080, 1920);
+    }
+    // Steps frames of kFrame for `seconds` of game time.
+    void Play(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) host->runtime().Step(kFrame);
+    }
+
+    std::unique_ptr<TempStore> store;
+    std::unique_ptr<engine::GameHost> host;
+
+private:
+    std::uint64_t seed_;
+};
 
 inline std::int64_t Coins() { return GameWatcher::Inst() ? GameWatcher::Inst()->coin() : 0; }
 
