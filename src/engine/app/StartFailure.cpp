@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/app/Window.h"
+#include "engine/format/TextWrap.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ StartFailure::StartFailure(std::string program, std::string title, bool boundedR
 int StartFailure::Report(const std::string& reason) const {
     std::fprintf(stderr, "%s: %s\n", program_.c_str(), reason.c_str());
     std::fflush(stderr);
-    if (showsBox_ && shower_) shower_(title_, reason);
+    if (showsBox_ && shower_) shower_(title_, WrapToColumns(reason, kBoxColumns));
     return 1;
 }
 

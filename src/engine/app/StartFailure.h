@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -20,8 +21,12 @@ public:
     // Whether this run shows the box besides the line on standard error.
     bool showsBox() const { return showsBox_; }
 
-    // Prints "PROGRAM: REASON" on standard error and, where a box is shown, shows REASON in it; gives the
-    // exit status of a game that cannot start, 1.
+    // The box's lines at the most, in characters: the box does not wrap, and a reason with a path in it
+    // would stand wider than a laptop's screen.
+    static constexpr std::size_t kBoxColumns = 60;
+
+    // Prints "PROGRAM: REASON" on standard error and, where a box is shown, shows REASON in it, wrapped to
+    // kBoxColumns; gives the exit status of a game that cannot start, 1.
     int Report(const std::string& reason) const;
 
     static void ShowMessageBox(const std::string& title, const std::string& text);
