@@ -88,6 +88,14 @@ int main(int argc, char** argv) {
     // Quitting saves the live record, whatever ended the loop: the window closed, SDL_QUIT (SDL turns SIGINT
     // and SIGTERM into it: its handler only sets a flag), or the end of a bounded run.
     SaveLoader* loader = SaveLoader::Inst();
+    // A bounded run shorter than the start-up plays on until the loaded record has taken its place (a frame
+    // or two), since the last save waits for the start-up's own writes; nothing changes the wallet meanwhile.
+    host.sceneRenderer()->SetDrawEveryFrame(false);
+    for (long long extra = 0; bounded && loader && loader->saveData_loaded &&
+                              loader->currentState() == SaveLoader::state::InitialLoad && extra < kPlayFramesPerDraw &&
+                              window->PollEvents();
+         ++extra)
+        runtime.Step(static_cast<float>(kPlayFrame));
     const bool saved = loader && loader->SaveAndWait();
     if (!bounded) return 0;
     // A bounded run reports the balance it stored, and only after a run on the real save.

@@ -1,6 +1,7 @@
 #include "scene/MainSceneOptions.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <cstring>
 #include <string_view>
 
 namespace scene {
@@ -19,11 +20,12 @@ bool MainSceneOptions::FromArguments(int argc, const char* const* argv, MainScen
             read.promoFinger = true;
         } else if (arg == "--play") {
             const char* value = i + 1 < argc ? argv[++i] : "";
-            char* end = nullptr;
-            read.playSeconds = std::strtod(value, &end);
+            // Plain decimal or exponent form only, whatever the locale: no spaces, sign '+' or hexadecimal.
+            const char* const last = value + std::strlen(value);
+            const auto [end, failed] = std::from_chars(value, last, read.playSeconds, std::chars_format::general);
             // Written so that NaN fails too.
             const bool inRange = read.playSeconds >= kPlayFrameSeconds && read.playSeconds <= kMaxPlaySeconds;
-            if (*value == '\0' || *end != '\0' || !inRange) {
+            if (failed != std::errc() || end != last || !inRange) {
                 error = "--play needs a number of seconds from one frame (1/" +
                         std::to_string(static_cast<int>(1.0 / kPlayFrameSeconds + 0.5)) + " s) up to " +
                         std::to_string(static_cast<int>(kMaxPlaySeconds)) + ", not '" + value + "'";

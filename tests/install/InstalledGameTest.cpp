@@ -473,6 +473,12 @@ TEST_F(InstalledGame, APlayTimeOutsideOneFrameToADayIsAUsageError) {
         EXPECT_FALSE(fs::exists(saveFolder())) << value;  // it claimed no save
     }
     EXPECT_EQ(Run({"--play", "0.023"}).coins, 0);  // one frame plays
+    // One frame on a stored save too: the run ends once the start-up has put the record in place.
+    const Outcome earned = Play(30);
+    ASSERT_GT(earned.coins, 0) << earned.output;
+    const Outcome oneFrame = Run({"--play", "0.023"});
+    EXPECT_EQ(oneFrame.status, 0) << oneFrame.output;
+    EXPECT_EQ(oneFrame.coins, earned.coins) << oneFrame.output;
 }
 
 TEST_F(InstalledGame, HelpPrintsTheUsage) {

@@ -65,6 +65,11 @@ TEST(MainSceneOptions, RefusesWhatItDoesNotKnowWithTheReason) {
         {{"--play", "-inf"}, "not '-inf'"},
         {{"--play", "1e309"}, "not '1e309'"},
         {{"--play", ""}, "not ''"},
+        // Decimal digits only, as written.
+        {{"--play", "0x10"}, "not '0x10'"},
+        {{"--play", " 5"}, "not ' 5'"},
+        {{"--play", "5 "}, "not '5 '"},
+        {{"--play", "+5"}, "not '+5'"},
         {{"--play", "--debug"}, "not '--debug'"},
     };
     for (const Case& c : cases) {
