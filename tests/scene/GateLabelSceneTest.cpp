@@ -1,6 +1,6 @@
 // The rate labels of the gates in the real main scene: at the highest gate count, no two labels of an island
-// cover each other, from the player's camera at the start or from the camera locked on the island, at
-// portrait and landscape window sizes.
+// cover each other nor the zoom controls at the screen's right edge, from the player's camera at the start or
+// from the camera locked on the island, at portrait and landscape window sizes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,11 +18,15 @@
 #include "engine/render/Screen.h"
 #include "engine/render/WorldText.h"
 #include "engine/uikit/UiArea.h"
+#include "engine/uikit/UiCanvas.h"
 #include "engine/uikit/UiEventSystem.h"
+#include "engine/uikit/UiRect.h"
 #include "field/CameraManager.h"
+#include "field/CameraTargetCont.h"
 #include "field/GateCont.h"
 #include "field/IslandCont.h"
 #include "field/IslandManager.h"
+#include "ui/hud/UI_zoomSlider.h"
 
 namespace {
 
@@ -47,6 +51,13 @@ engine::UiArea ScreenRect(const engine::WorldText& label) {
     return area;
 }
 
+// The screen rectangle of the zoom slider's column with its zoom-in and zoom-out buttons.
+engine::UiArea ZoomControls(engine::Scene& scene) {
+    engine::UiCanvas::LayoutAll();
+    const auto corners = scene.FindComponent<UI_zoomSlider>()->object().GetComponent<engine::UiRect>()->WorldCorners();
+    return {glm::vec2(corners[0]), glm::vec2(corners[2])};
+}
+
 bool Overlap(const engine::UiArea& a, const engine::UiArea& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
@@ -58,7 +69,7 @@ protected:
 
 }  // namespace
 
-TEST_F(GateLabelSceneTest, AtTheHighestGateCountNoTwoLabelsOfAnIslandOverlap) {
+TEST_F(GateLabelSceneTest, AtTheHighestGateCountLabelsOverlapNeitherEachOtherNorTheZoomControls) {
     ASSERT_NE(engine::Font::Default(true), nullptr);
     struct Size {
         int width, height;
@@ -82,12 +93,20 @@ TEST_F(GateLabelSceneTest, AtTheHighestGateCountNoTwoLabelsOfAnIslandOverlap) {
         ASSERT_EQ(islands.islandConts.size(), 5u);
         EXPECT_EQ(islands.islandConts[0]->gateConts[0]->tmp_rate->text(), "200%");
         EXPECT_EQ(islands.islandConts[4]->gateConts[0]->tmp_rate->text(), "6000%");
-        // n = 0: the player's camera at the start; n = 1 to 5: the camera locked on island n.
-        for (int n = 0; n <= 5; ++n) {
-            if (n > 0) {
-                CameraManager::Inst()->CameraTargetToIsland(islands.Get_islandPosition(n));
-                Play(1.5f);
+        // n = 0: the player's camera at the start; n = 1 to 5: the camera locked on island n; n = 6 to 9: the
+        // start camera moved down the field in steps of 1.5 m, as the player drags island 1's gates up the
+        // screen past the zoom controls.
+        CameraManager& camera = *CameraManager::Inst();
+        CameraTargetCont& target = *camera.freeMoveTargetCont;
+        const glm::vec3 start = target.transform().localPosition();
+        for (int n = 0; n <= 9; ++n) {
+            if (n > 0 && n <= 5) camera.CameraTargetToIsland(islands.Get_islandPosition(n));
+            if (n > 5) {
+                camera.CameraTargetToFreeObejct();
+                target.setPosi = start - glm::vec3(0.0f, 0.0f, 1.5f * static_cast<float>(n - 5));
+                target.SetPosition(target.setPosi);
             }
+            if (n > 0) Play(1.5f);
             for (const auto& island : islands.islandConts) {
                 // The labels on screen.
                 std::vector<const engine::WorldText*> labels;
@@ -100,6 +119,15 @@ TEST_F(GateLabelSceneTest, AtTheHighestGateCountNoTwoLabelsOfAnIslandOverlap) {
                 // The locked camera shows every label of its island.
                 if (island->islandIndex == n) {
                     EXPECT_EQ(labels.size(), 5u) << "island " << n;
+                }
+                const engine::UiArea zoom = ZoomControls(host->runtime().scene());
+                for (std::size_t a = 0; a < labels.size(); ++a) {
+                    const engine::UiArea ra = ScreenRect(*labels[a]);
+                    EXPECT_FALSE(Overlap(ra, zoom))
+                        << size.width << "x" << size.height << ", camera " << n << ", island " << island->islandIndex
+                        << ": label (" << ra.min.x << ", " << ra.min.y << ")-(" << ra.max.x << ", " << ra.max.y
+                        << ") and the zoom controls (" << zoom.min.x << ", " << zoom.min.y << ")-(" << zoom.max.x
+                        << ", " << zoom.max.y << ")";
                 }
                 for (std::size_t a = 0; a < labels.size(); ++a)
                     for (std::size_t b = a + 1; b < labels.size(); ++b) {
