@@ -56,7 +56,7 @@ struct LevelLayout {
     static constexpr float kGateLabelStep = 1.0f;
     // The offer gate's label stands this far to the side, beside the offer generator that stands in the gate,
     // clear of its glass and of the offer's gauge above it.
-    static constexpr float kOfferGateLabelSide = 2.3f;
+    static constexpr float kOfferGateLabelSide = 2.6f;
     // Chevrons drawn on pads and force areas: arm length and width, and the step between two of them.
     static constexpr float kArrowArm = 0.7f;
     static constexpr float kArrowBar = 0.18f;
