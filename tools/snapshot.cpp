@@ -47,6 +47,7 @@
 #include "ui/enhance/UI_EnhanceMenu_Island.h"
 #include "ui/enhance/UI_EnhanceToggleCont.h"
 #include "ui/hud/UI_Header.h"
+#include "ui/hud/UI_zoomSlider.h"
 #include "ui/kit/UI_Manager.h"
 #include "ui/popups/UI_OfflineEarning.h"
 #include "ui/popups/UI_PopUp_Bonus.h"
@@ -90,6 +91,25 @@ bool OpenEnhanceMenu(EnhanceMenuType mode) {
     return true;
 }
 
+// Game time a camera move needs to settle (the rig's damping closes two thirds in 0.12 s).
+constexpr double kCameraSettleSeconds = 1.5;
+
+// The zoom-in button pressed twice; a second later the enhancement menu opened on its generators, and closed
+// again once the camera has arrived on generator 1: the field as the closing gives it back.
+constexpr float kZoomEaseSeconds = 1.0f;
+bool ZoomInThenOpenAndCloseTheMenu(engine::Scene& scene) {
+    UI_zoomSlider* zoom = scene.FindComponent<UI_zoomSlider>();
+    if (!zoom) return false;
+    zoom->CallBack_ZoomIn();
+    zoom->CallBack_ZoomIn();
+    engine::Tweens::DelayedCall(kZoomEaseSeconds, [] { OpenEnhanceMenu(EnhanceMenuType::Generator); });
+    engine::Tweens::DelayedCall(kZoomEaseSeconds + static_cast<float>(kCameraSettleSeconds), [] {
+        if (UI_Manager* ui = UI_Manager::Inst())
+            if (UI_EnhanceMenu_Island* menu = ui->mUI_EnhanceMenu_Island.get()) menu->Close();
+    });
+    return true;
+}
+
 // The enhancement menu on generator 2, locked in a new game: its locked panel.
 bool OpenLockedPanel() {
     if (!OpenEnhanceMenu(EnhanceMenuType::Generator)) return false;
@@ -130,9 +150,9 @@ bool MakeOfferReady(SpecialOfferType kind) {
     return offers->selectType == kind;
 }
 
-// A generator offer claimed (as the reward gate would), running with its gauge.
-bool ClaimGeneratorOffer() {
-    if (!MakeOfferReady(SpecialOfferType::Generator)) return false;
+// An offer of the kind claimed (as the reward gate would), running with its gauge.
+bool ClaimOffer(SpecialOfferType kind) {
+    if (!MakeOfferReady(kind)) return false;
     SpecialOfferManager::Inst()->OfferClaim();
     return true;
 }
@@ -183,8 +203,6 @@ bool ChargeFirstMiniIsland() {
     return true;
 }
 
-// Game time a camera move needs to settle (the rig's damping closes two thirds in 0.12 s).
-constexpr double kCameraSettleSeconds = 1.5;
 // How long the camera stays away from island 3 in the screen `buff-bar`.
 constexpr float kCameraAwaySeconds = 2.0f;
 
@@ -290,7 +308,8 @@ const std::map<std::string, ScreenOpening>& Screens() {
             {"offline", {[](engine::Scene&) { return OfflinePopupShown(); }, 0.0, {}, AbsentRecord}},
             {"offer-generator", {[](engine::Scene&) { return MakeOfferReady(SpecialOfferType::Generator); }, 0.5}},
             {"offer-gate", {[](engine::Scene&) { return MakeOfferReady(SpecialOfferType::Gate); }, 0.5}},
-            {"offer-running", {[](engine::Scene&) { return ClaimGeneratorOffer(); }, 8.0}},
+            {"offer-running", {[](engine::Scene&) { return ClaimOffer(SpecialOfferType::Generator); }, 8.0}},
+            {"offer-gate-running", {[](engine::Scene&) { return ClaimOffer(SpecialOfferType::Gate); }, 8.0}},
             {"settings", {[](engine::Scene&) { return OpenFromHeader(&UI_Header::ClickCallBack_SettingActivate); }, 0.0}},
         };
         s["debug"] = {OpenDebugMenu, 0.0, {.debugMenu = true}};
@@ -302,6 +321,7 @@ const std::map<std::string, ScreenOpening>& Screens() {
         s["enhance-generator"] = {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Generator); },
                                   kCameraSettleSeconds};
         s["enhance-island"] = {[](engine::Scene&) { return OpenEnhanceMenu(EnhanceMenuType::Island); }, kCameraSettleSeconds};
+        s["enhance-closed"] = {ZoomInThenOpenAndCloseTheMenu, kZoomEaseSeconds + 2.0 * kCameraSettleSeconds};
         s["enhance-locked"] = {[](engine::Scene&) { return OpenLockedPanel(); }, kCameraSettleSeconds};
         s["buff-bar"] = {[](engine::Scene&) { return BuffBarAfterTheCameraWasAway(); },
                          kCameraAwaySeconds + kCameraSettleSeconds, {}, IslandsToThreeOpen};

@@ -66,3 +66,5 @@ void CameraManager::CameraTargetToFreeObejct() {
         if (CameraTargetCont* target = freeMoveTargetCont.get()) rig->follow = engine::Ref<engine::SceneObject>(target->object());
     currentState = CameraState::Free;
 }
+
+void CameraManager::GiveBackZoom() { SetLens(zoomValue); }

@@ -36,6 +36,9 @@ public:
     void CameraTargetToIsland(glm::vec3 _setPosi);
     // Gives the camera back to the player's dragging.
     void CameraTargetToFreeObejct();
+    // Sets the lens back to the stored zoom (`zoomValue`) at once, as after a lock, so that the view agrees
+    // with the zoom slider and `zoomRate_forUI`.
+    void GiveBackZoom();
 
     void OnCreate() override;
 

@@ -117,7 +117,7 @@ Field BuildField(engine::Scene& scene, const DataBase& db) {
                                             Palette::Gold(), BallMaterialLibrary::Get(db.mSO_MaterialData->SPballMaterial),
                                             "SP");
     f.spGate = IslandBuilder::BuildGate(*f.collector.lane, "GateSP", -f.collectorLength * 0.5f + 2.0f, L::kLaneWidth,
-                                        Palette::GateBodySP());
+                                        Palette::GateBodySP(), glm::vec2(L::kOfferGateLabelSide, 0.0f));
 
     IslandBuilder::BuildPad(*f.collector.lane, {0.0f, 0.0f, -f.collectorLength * 0.5f + L::kCollectorTail - 0.8f});
 

@@ -139,27 +139,42 @@ TEST_F(EnhanceMenuTest, TabsLockTheCameraOnTheChosenIndexUntilTheMenuCloses) {
     EXPECT_EQ(camera->currentState, CameraManager::CameraState::Free);
 }
 
-// The opening and the tabs put the camera on an index; the closing puts it back where the player had it before
-// the menu opened (an opening over the open menu keeps that place), and gives it back to the player's drag.
+// The opening and the tabs put the camera on an index at the base zoom; the closing puts it back where the
+// player had it before the menu opened (an opening over the open menu keeps that place), at the zoom the
+// slider stands for, and gives it back to the player's drag.
 TEST_F(EnhanceMenuTest, ClosingGivesTheCameraBackWhereThePlayerHadIt) {
     Start(enhancetest::RecordWith(0, {{1, true, 1, 1, 1}, {2, true, 1, 1, 1}}, {{1, true, 1, 1, 1, 1}, {2, true, 1, 1, 1, 1}}));
+    camera->ZoomChange(0.5f);
     for (const EnhanceMenuType mode : {EnhanceMenuType::Island, EnhanceMenuType::Generator}) {
         SCOPED_TRACE(static_cast<int>(mode));
         const glm::vec3 dragged(7.5f, 0.0f, -12.0f);
         cameraTarget->SetPosition(dragged);
-        Frame();
+        // Two presses of the zoom-in button, the lens eased all the way.
+        camera->ZoomChangeDeltaRate(-0.1f);
+        camera->ZoomChangeDeltaRate(-0.1f);
+        Frames(60);
+        const float zoomed = camera->zoomValue;
+        ASSERT_FLOAT_EQ(rig->lensFieldOfView, zoomed);
+        ASSERT_LT(zoomed, camera->zoomBase);
+        const float offsetRate = camera->zoomRate_forUI();
         menu->OpenAndSetType(mode);
         ASSERT_NE(cameraTarget->transform().localPosition(), dragged);
+        EXPECT_FLOAT_EQ(rig->lensFieldOfView, camera->zoomBase);
         Frame();
         ChooseTab(2);
         menu->OpenAndSetType(mode);
         ChooseTab(2);
+        EXPECT_FLOAT_EQ(rig->lensFieldOfView, camera->zoomBase);
         menu->Close();
         EXPECT_EQ(cameraTarget->transform().localPosition(), dragged);
         EXPECT_EQ(camera->currentState, CameraManager::CameraState::Free);
         EXPECT_EQ(rig->follow.get(), &cameraTarget->object());
+        EXPECT_FLOAT_EQ(rig->lensFieldOfView, zoomed);
+        EXPECT_FLOAT_EQ(camera->zoomValue, zoomed);
+        EXPECT_FLOAT_EQ(camera->zoomRate_forUI(), offsetRate);
         Frames(3);
         EXPECT_EQ(cameraTarget->transform().localPosition(), dragged);
+        EXPECT_FLOAT_EQ(rig->lensFieldOfView, zoomed);
     }
 }
 

@@ -46,13 +46,17 @@ struct LevelLayout {
     static constexpr float kGateThickness = 0.16f;
     static constexpr float kGateHeight = 2.6f;
     // Gate rate labels: line height, height of the line's middle over the arch's beam, outline width (a
-    // fraction of the line height), the sideways step between the labels of one bank, and the step up from
-    // a gate's label to the one of the gate above it in the bank.
+    // fraction of the line height), the sideways step between the labels of one bank (the outer labels stay
+    // inside the lane's width, clear of the controls at the screen's edges), and the step up from a gate's
+    // label to the one of the gate above it in the bank.
     static constexpr float kGateLabelSize = 0.95f;
     static constexpr float kGateLabelLift = 0.75f;
     static constexpr float kGateLabelOutline = 0.45f;
-    static constexpr float kGateLabelSpacing = 2.5f;
+    static constexpr float kGateLabelSpacing = 1.8f;
     static constexpr float kGateLabelStep = 1.0f;
+    // The offer gate's label stands this far to the side, beside the offer generator that stands in the gate,
+    // clear of its glass and of the offer's gauge above it.
+    static constexpr float kOfferGateLabelSide = 2.6f;
     // Chevrons drawn on pads and force areas: arm length and width, and the step between two of them.
     static constexpr float kArrowArm = 0.7f;
     static constexpr float kArrowBar = 0.18f;

@@ -70,6 +70,7 @@ void UI_EnhanceMenu_Island::Close() {
         if (CameraTargetCont* target = camera->freeMoveTargetCont.get(); target && cameraBeforeOpen_)
             target->SetPosition(*cameraBeforeOpen_);
         camera->CameraTargetToFreeObejct();
+        camera->GiveBackZoom();
     }
     cameraBeforeOpen_.reset();
 }

@@ -23,7 +23,8 @@ class UI_EnhanceToggleCont;
 // The enhancement menu: upgrades and opens generators (mode Generator) or islands (mode Island) with coins.
 // Tabs choose the index; the rows of the selected index, or the locked panel when it is still closed,
 // fill the body. The opening chooses index 1; a tab change puts the camera on that generator or island until
-// the menu closes, which puts it back where the player had it and gives it back to the player's drag.
+// the menu closes, which puts it back where the player had it, at the player's zoom, and gives it back to the
+// player's drag.
 class UI_EnhanceMenu_Island : public UI_PopUpBase {
 public:
     enum class state { Loading = 0, Idling = 1, Saving = 2 };
