@@ -1,5 +1,7 @@
 #include "ui/kit/WalletWatch.h"
 
+#include <utility>
+
 #include "core/GameWatcher.h"
 
 WalletWatch& WalletWatch::Attach(engine::SceneObject& screen, std::function<void()> onChange) {
