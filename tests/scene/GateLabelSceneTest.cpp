@@ -46,14 +46,12 @@ using scenetest::TempStore;
 engine::UiArea ScreenRect(const engine::WorldText& label) {
     const engine::Camera& camera = *engine::Camera::Main();
     const engine::CameraView view = camera.View();
-    engine::UiArea area{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+    engine::UiArea area = engine::UiArea::Nothing();
     const float size = label.size() * label.transform().lossyScale().y;
     const glm::vec3 at = label.transform().position();
     for (const engine::Font::Quad& q : engine::Font::Default(label.bold())->Layout(label.text()))
         for (const glm::vec2 corner : {q.min, q.max, glm::vec2(q.min.x, q.max.y), glm::vec2(q.max.x, q.min.y)}) {
-            const glm::vec2 p(camera.WorldToScreenPoint(at + view.Right() * corner.x * size + view.Up() * corner.y * size));
-            area.min = glm::min(area.min, p);
-            area.max = glm::max(area.max, p);
+            area.Include(glm::vec2(camera.WorldToScreenPoint(at + view.Right() * corner.x * size + view.Up() * corner.y * size)));
         }
     return area;
 }
@@ -67,14 +65,12 @@ engine::UiArea ZoomControls(engine::Scene& scene) {
 
 // The screen rectangle of an object's shown meshes (each taken as its unit box).
 engine::UiArea MeshesOnScreen(const engine::SceneObject& object) {
-    engine::UiArea area{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+    engine::UiArea area = engine::UiArea::Nothing();
     for (const engine::MeshRenderer* mesh : object.GetComponentsInChildren<engine::MeshRenderer>()) {
         const glm::mat4 world = mesh->transform().LocalToWorld();
         for (int c = 0; c < 8; ++c) {
             const glm::vec4 corner((c & 1) - 0.5f, ((c >> 1) & 1) - 0.5f, ((c >> 2) & 1) - 0.5f, 1.0f);
-            const glm::vec2 p(engine::Camera::Main()->WorldToScreenPoint(glm::vec3(world * corner)));
-            area.min = glm::min(area.min, p);
-            area.max = glm::max(area.max, p);
+            area.Include(glm::vec2(engine::Camera::Main()->WorldToScreenPoint(glm::vec3(world * corner))));
         }
     }
     return area;
@@ -84,10 +80,6 @@ engine::UiArea UiOnScreen(const engine::UiRect& rect) {
     engine::UiCanvas::LayoutAll();
     const auto corners = rect.WorldCorners();
     return {glm::vec2(corners[0]), glm::vec2(corners[2])};
-}
-
-bool Overlap(const engine::UiArea& a, const engine::UiArea& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 class GateLabelSceneTest : public scenetest::HostedSceneTest {
@@ -151,7 +143,7 @@ TEST_F(GateLabelSceneTest, AtTheHighestGateCountLabelsOverlapNeitherEachOtherNor
                 const engine::UiArea zoom = ZoomControls(host->runtime().scene());
                 for (std::size_t a = 0; a < labels.size(); ++a) {
                     const engine::UiArea ra = ScreenRect(*labels[a]);
-                    EXPECT_FALSE(Overlap(ra, zoom))
+                    EXPECT_FALSE(ra.Overlaps(zoom))
                         << size.width << "x" << size.height << ", camera " << n << ", island " << island->islandIndex
                         << ": label (" << ra.min.x << ", " << ra.min.y << ")-(" << ra.max.x << ", " << ra.max.y
                         << ") and the zoom controls (" << zoom.min.x << ", " << zoom.min.y << ")-(" << zoom.max.x
@@ -160,7 +152,7 @@ TEST_F(GateLabelSceneTest, AtTheHighestGateCountLabelsOverlapNeitherEachOtherNor
                 for (std::size_t a = 0; a < labels.size(); ++a)
                     for (std::size_t b = a + 1; b < labels.size(); ++b) {
                         const engine::UiArea ra = ScreenRect(*labels[a]), rb = ScreenRect(*labels[b]);
-                        EXPECT_FALSE(Overlap(ra, rb))
+                        EXPECT_FALSE(ra.Overlaps(rb))
                             << size.width << "x" << size.height << ", camera " << n << ", island "
                             << island->islandIndex << ": gates " << a + 1 << " (" << ra.min.x << ", " << ra.min.y
                             << ")-(" << ra.max.x << ", " << ra.max.y << ") and " << b + 1 << " (" << rb.min.x << ", "
@@ -195,7 +187,7 @@ TEST_F(GateLabelSceneTest, TheOfferGatesLabelStandsClearOfTheOfferGeneratorAndIt
         GateCont_SP& gate = *offers.gate_SPoffer;
         const engine::UiArea label = ScreenRect(*gate.tmp_rate);
         const engine::UiArea generator = MeshesOnScreen(offers.ballGenerator_SPoffer->object());
-        EXPECT_FALSE(Overlap(label, generator)) << "label (" << label.min.x << ", " << label.min.y << ")-(" << label.max.x
+        EXPECT_FALSE(label.Overlaps(generator)) << "label (" << label.min.x << ", " << label.min.y << ")-(" << label.max.x
                                                 << ", " << label.max.y << "), generator (" << generator.min.x << ", "
                                                 << generator.min.y << ")-(" << generator.max.x << ", " << generator.max.y << ")";
         const UI_CircleTimer* bar = nullptr;
@@ -203,7 +195,7 @@ TEST_F(GateLabelSceneTest, TheOfferGatesLabelStandsClearOfTheOfferGeneratorAndIt
             if (b && b->object().activeSelf() && b->target.get() == &gate.object()) bar = b.get();
         ASSERT_NE(bar, nullptr);
         const engine::UiArea gauge = UiOnScreen(*bar->object().GetComponent<engine::UiRect>());
-        EXPECT_FALSE(Overlap(label, gauge)) << "label (" << label.min.x << ", " << label.max.x << "), gauge (" << gauge.min.x << ", " << gauge.min.y << ")-(" << gauge.max.x
+        EXPECT_FALSE(label.Overlaps(gauge)) << "label (" << label.min.x << ", " << label.max.x << "), gauge (" << gauge.min.x << ", " << gauge.min.y << ")-(" << gauge.max.x
                                             << ", " << gauge.max.y << ")";
     }
 }

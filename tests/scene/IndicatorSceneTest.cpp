@@ -96,9 +96,6 @@ protected:
         const auto corners = rect.WorldCorners();
         return {glm::vec2(corners[0]), glm::vec2(corners[2])};
     }
-    static bool Overlap(const engine::UiArea& a, const engine::UiArea& b) {
-        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-    }
     // Where an indicator's offset alone puts it: over its projected target, the offset in reference units
     // scaled to the screen and by the zoom.
     static glm::vec2 OffsetPlace(const UI_Gauge& indicator) {
@@ -108,7 +105,7 @@ protected:
     }
     static bool OverlapsAHeaderWidget(const engine::UiArea& a) {
         for (const engine::UiArea& widget : UI_PoolManager::Inst()->Get_HeaderWidgetAreas())
-            if (Overlap(a, widget)) return true;
+            if (a.Overlaps(widget)) return true;
         return false;
     }
 };

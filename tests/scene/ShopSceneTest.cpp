@@ -188,10 +188,6 @@ std::vector<engine::UiArea> LineInk(engine::UiText& text) {
     return out;
 }
 
-bool Overlap(const engine::UiArea& a, const engine::UiArea& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 TEST_F(ShopSceneTest, BaseUpgradeDescriptionsReadAt540x960) {
     engine::Screen::SetSize(540, 960);
     Start(0, 0);
@@ -212,7 +208,7 @@ TEST_F(ShopSceneTest, BaseUpgradeDescriptionsReadAt540x960) {
         EXPECT_GE(tallest, 9.0f) << "pixels high";
         for (const engine::UiArea& line : lines)
             for (engine::UiText* other : {row->tmp_title.get(), row->tmp_param_now.get(), row->tmp_param_aft.get()})
-                for (const engine::UiArea& theirs : LineInk(*other)) EXPECT_FALSE(Overlap(line, theirs)) << other->text();
+                for (const engine::UiArea& theirs : LineInk(*other)) EXPECT_FALSE(line.Overlaps(theirs)) << other->text();
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+
+#include "engine/store/FileId.h"
 
 namespace engine {
 
@@ -38,9 +40,8 @@ InstanceLock::Outcome InstanceLock::Take(const std::string& path, std::unique_pt
 }
 
 bool InstanceLock::NamesHeldFile() const {
-    struct stat held {}, named {};
-    return ::fstat(fd_, &held) == 0 && ::stat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-           held.st_ino == named.st_ino;
+    const std::optional<FileId> held = FileId::Of(fd_);
+    return held && held == FileId::At(path_);
 }
 
 InstanceLock::~InstanceLock() {

@@ -1,7 +1,6 @@
 #include "engine/store/SqliteStore.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -129,8 +128,8 @@ int SqliteStore::TryOpen(int waitMs, std::string* why) {
     };
     if (rc != SQLITE_OK) return fail(rc, db ? Reason(db, rc) : "out of memory");
     // The file just opened, as its path names it: the path is asked again before each write.
-    struct stat opened {};
-    if (::stat(path_.c_str(), &opened) != 0) return fail(SQLITE_CANTOPEN, "the file vanished as it was opened");
+    const std::optional<FileId> opened = FileId::At(path_);
+    if (!opened) return fail(SQLITE_CANTOPEN, "the file vanished as it was opened");
     sqlite3_extended_result_codes(db, 1);
     // Asked before anything is read: a read through a read-only connection leaves -wal and -shm files
     // behind that stay write-protected after the file itself is writable again.
@@ -143,7 +142,7 @@ int SqliteStore::TryOpen(int waitMs, std::string* why) {
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kCreateTable})
         if ((rc = Exec(db, sql, &reason)) != SQLITE_OK) return fail(rc, std::move(reason));
     db_ = db;
-    openFile_ = FileId{opened.st_dev, opened.st_ino};
+    openFile_ = opened;
     return SQLITE_OK;
 }
 
@@ -180,9 +179,7 @@ void SqliteStore::Close() {
 bool SqliteStore::NamesOpenFile() const {
     std::lock_guard lock(mutex_);
     if (!db_) return true;
-    struct stat now {};
-    return openFile_ && ::stat(path_.c_str(), &now) == 0 && now.st_dev == openFile_->device &&
-           now.st_ino == openFile_->inode;
+    return openFile_ && openFile_ == FileId::At(path_);
 }
 
 void SqliteStore::NoteProblem(int rc) { SetProblem(StoreProblem{PlainReason(rc), path_}); }

@@ -1,10 +1,9 @@
 #pragma once
-#include <sys/types.h>
-
 #include <mutex>
 #include <optional>
 #include <string>
 
+#include "engine/store/FileId.h"
 #include "engine/store/KeyValueStore.h"
 
 struct sqlite3;
@@ -63,10 +62,6 @@ private:
     std::string path_;
     int busyTimeoutMs_;
     sqlite3* db_ = nullptr;
-    struct FileId {
-        dev_t device;
-        ino_t inode;
-    };
     std::optional<FileId> openFile_;  // the file `db_` has open, as the path named it at the opening
     std::string openError_;  // why the last open failed
     mutable std::mutex mutex_;  // held through each operation

@@ -131,6 +131,12 @@ std::array<glm::vec3, 4> UiRect::WorldCorners() const {
     return {at(a.min.x, a.min.y), at(a.min.x, a.max.y), at(a.max.x, a.max.y), at(a.max.x, a.min.y)};
 }
 
+UiArea UiRect::ScreenArea() const {
+    UiArea area = UiArea::Nothing();
+    for (const glm::vec3& corner : WorldCorners()) area.Include(glm::vec2(corner));
+    return area;
+}
+
 bool UiRect::ScreenPointToLocal(glm::vec2 screen, glm::vec2& local) const {
     // The screen ray runs along world z through the point; meet it with the element's z = 0 plane.
     const glm::mat4 inverse = glm::inverse(transform().LocalToWorld());

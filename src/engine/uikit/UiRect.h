@@ -49,6 +49,8 @@ public:
     // upper-right, lower-right.
     glm::vec3 LocalToWorld(glm::vec2 local) const;
     std::array<glm::vec3, 4> WorldCorners() const;
+    // The bounds of the corners on screen.
+    UiArea ScreenArea() const;
 
     // The local point under a screen point, on the element's plane; false when the plane is edge-on.
     bool ScreenPointToLocal(glm::vec2 screen, glm::vec2& local) const;

@@ -77,8 +77,7 @@ glm::vec3 UI_Gauge::KeptClearOf(glm::vec3 at, const std::vector<engine::UiArea>&
     for (std::size_t pass = 0; pass <= areas.size(); ++pass) {
         bool moved = false;
         for (const engine::UiArea& area : areas) {
-            const glm::vec2 low = glm::vec2(at) - reach.below, high = glm::vec2(at) + reach.above;
-            if (low.x < area.max.x && high.x > area.min.x && low.y < area.max.y && high.y > area.min.y) {
+            if (area.Overlaps({glm::vec2(at) - reach.below, glm::vec2(at) + reach.above})) {
                 at.y = area.min.y - reach.above.y;
                 moved = true;
             }

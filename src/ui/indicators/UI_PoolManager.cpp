@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -154,12 +153,7 @@ std::vector<engine::UiArea> UI_PoolManager::Get_HeaderWidgetAreas() const {
     for (const engine::SceneObject* child : top->object().children()) {
         const engine::UiRect* widget = child->activeSelf() ? child->GetComponent<engine::UiRect>() : nullptr;
         if (!widget || (widget->anchorMin().x == 0.0f && widget->anchorMax().x == 1.0f)) continue;
-        engine::UiArea area{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
-        for (const glm::vec3& corner : widget->WorldCorners()) {
-            area.min = glm::min(area.min, glm::vec2(corner));
-            area.max = glm::max(area.max, glm::vec2(corner));
-        }
-        areas.push_back(area);
+        areas.push_back(widget->ScreenArea());
     }
     return areas;
 }
